@@ -36,3 +36,10 @@ function(karvoss_glob out)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()
+
+# A library that is linked whole. Classes register themselves by name when the program starts, and an
+# archive would drop those that only content refers to.
+function(karvoss_add_library name)
+  add_library(${name} OBJECT ${ARGN})
+  target_sources(${name} INTERFACE $<TARGET_OBJECTS:${name}>)
+endfunction()
