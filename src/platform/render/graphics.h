@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/render/image.h"
+
+struct SDL_Window;
+
+namespace karvoss {
+
+// The GL context and the drawing of whole frames. The game runs the same without one. It stays open when
+// the game is restarted within the process.
+class Graphics {
+ public:
+  enum class Smoothing { Automatic, On, Off };
+
+  struct Statistics {
+    int drawCalls = 0;
+    int triangles = 0;
+  };
+
+  // Call this before creating the window, and add the result to its flags.
+  static uint32_t PrepareWindow();
+  // Both throw a Failure of one sentence when there is no OpenGL ES 3.0. The second starts SDL's video
+  // itself, needs no display, and does nothing when a context is open already.
+  static void Open(SDL_Window* window);
+  static void OpenOffscreen();
+  static void Close();
+  static bool IsOpen();
+  // The driver's name for the device.
+  static std::string DeviceName();
+
+  // Automatic smooths edges on a GPU and in captures, and puts speed first on a software renderer.
+  static void SetSmoothing(Smoothing smoothing);
+
+  // Draws all cameras, then the overlays, at the Screen's size; the caller swaps the window. Offscreen it
+  // returns when the frame is finished.
+  static void DrawFrame();
+  // Draws the frame as it is now into an image. Black without a context.
+  static Image Capture();
+  // Of the last frame drawn.
+  static Statistics LastFrame();
+};
+
+}  // namespace karvoss
