@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/state/process_state.h"
+#include "platform/time/clock.h"
 
 namespace karvoss {
 namespace {
@@ -38,6 +39,7 @@ bool Time::InPhysicsStep() { return now.stepping; }
 void Time::BeginFrame(double realSeconds) {
   ++now.frame;
   now.real += realSeconds;
+  Clock::Advance(TimeSpan::FromSeconds(realSeconds));
   now.unscaledDelta = static_cast<float>(realSeconds);
   now.delta = std::min(now.unscaledDelta, kLongestFrame) * now.scale;
   now.game += now.delta;
