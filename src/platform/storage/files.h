@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace karvoss {
+
+// Nothing when the file is missing or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+// Whenever the process or the machine stops, the file holds either its old content or the new. Missing
+// folders are made. Throws a Failure, and leaves the old content, when the write does not succeed.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace karvoss

@@ -1,0 +1,100 @@
+#include "platform/storage/profile.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+#include "platform/log/log.h"
+#include "platform/storage/file_descriptor.h"
+#include "platform/storage/settings_store.h"
+
+namespace karvoss {
+namespace {
+
+namespace fs = std::filesystem;
+
+int OpenLockFile(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const int file = error ? -1 : open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) {
+    throw Failure("The profile folder {} cannot be written ({}); choose another with --profile.",
+                  folder.string(), error ? error.message() : std::strerror(errno));
+  }
+  return file;
+}
+
+class OpenProfile {
+ public:
+  OpenProfile(fs::path folder, bool temporary)
+      : folder_(std::move(folder)), temporary_(temporary), lock_(OpenLockFile(folder_)) {
+    // The system releases this lock however the process ends, so there is never a stale one.
+    if (flock(lock_.Number(), LOCK_EX | LOCK_NB) != 0) {
+      throw Failure(
+          "Karvoss is already running with the profile {}; close it, or use another with --profile.",
+          folder_.string());
+    }
+    store_.emplace(folder_ / "settings.db");
+  }
+
+  ~OpenProfile() {
+    store_.reset();
+    std::error_code ignored;
+    if (temporary_) fs::remove_all(folder_, ignored);
+  }
+
+  const fs::path& Folder() const { return folder_; }
+  SettingsStore& Store() { return *store_; }
+  void Flush() {
+    if (!temporary_) store_->Flush();
+  }
+
+ private:
+  fs::path folder_;
+  bool temporary_;
+  FileDescriptor lock_;
+  std::optional<SettingsStore> store_;
+};
+
+std::optional<OpenProfile> current;
+
+OpenProfile& Current() {
+  if (!current) Profile::OpenTemporary();
+  return *current;
+}
+
+}  // namespace
+
+fs::path Profile::DefaultFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "karvoss";
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) throw Failure("There is no home folder for the save; name a folder with --profile.");
+  return fs::path(home) / ".local/share/karvoss";
+}
+
+void Profile::Open(const fs::path& folder) {
+  Close();
+  current.emplace(folder, false);
+}
+
+void Profile::OpenTemporary() {
+  Close();
+  std::string name = (fs::temp_directory_path() / "karvoss-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw Failure("Cannot make a temporary profile: {}", std::strerror(errno));
+  current.emplace(name, true);
+}
+
+void Profile::Close() {
+  if (current) current->Flush();
+  current.reset();
+}
+
+const fs::path& Profile::Folder() { return Current().Folder(); }
+SettingsStore& Profile::Store() { return Current().Store(); }
+
+}  // namespace karvoss
