@@ -43,7 +43,8 @@ LedgerEntry Bake(const BakeOrder& order, const std::string& recipe) {
   baker(job);
 
   LedgerEntry entry{.tool = order.toolFingerprint};
-  for (const std::string& input : job.Inputs()) entry.inputs[input] = Fingerprint(order.recipesFolder / input);
+  for (const std::string& input : job.Inputs())
+    entry.inputs[input] = Fingerprint(order.recipesFolder / input);
   for (const auto& [path, bytes] : job.Outputs()) {
     ReplaceWholeFile(order.outputFolder / path, bytes);
     entry.outputs.push_back(path);

@@ -92,7 +92,8 @@ void TrimSilence(Channels& channels) {
   const size_t fade = std::min(SampleCount(0.005), end);
   for (Samples& samples : channels) {
     samples.resize(end);
-    for (size_t i = 0; i < fade; ++i) samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    for (size_t i = 0; i < fade; ++i)
+      samples[end - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
   }
 }
 
@@ -158,7 +159,8 @@ std::string EncodeWav(const Channels& channels) {
   AppendLittleEndian(bytes, dataBytes, 4);
   for (size_t i = 0; i < channels.front().size(); ++i) {
     for (const Samples& samples : channels) {
-      AppendLittleEndian(bytes, static_cast<size_t>(static_cast<int64_t>(samples[i] * INT16_MAX)), kSampleBytes);
+      AppendLittleEndian(bytes, static_cast<size_t>(static_cast<int64_t>(samples[i] * INT16_MAX)),
+                         kSampleBytes);
     }
   }
   return bytes;

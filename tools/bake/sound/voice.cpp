@@ -126,9 +126,9 @@ void ApplyEnvelope(const Voice& voice, float release, Samples& samples) {
 }  // namespace
 
 Voice::Voice(const Json& json) {
-  json.AllowOnly({"wave", "pitch", "ratio", "glide", "partials", "fm", "vibrato", "tremolo", "drive", "low",
-                  "high", "band", "q", "vowels", "sweep", "gain", "length", "attack", "decay", "sustain",
-                  "release"});
+  json.AllowOnly({"wave",    "pitch", "ratio",  "glide",  "partials", "fm",      "vibrato",
+                  "tremolo", "drive", "low",    "high",   "band",     "q",       "vowels",
+                  "sweep",   "gain",  "length", "attack", "decay",    "sustain", "release"});
   wave = WaveNamed(json.Or("wave", "sine").AsString());
   const std::pair<const char*, Contour*> contours[] = {
       {"pitch", &pitch}, {"ratio", &ratio}, {"low", &low}, {"high", &high}, {"band", &band}};
