@@ -4,7 +4,7 @@
 #include <stdlib.h>
 
 #include "bake/baker.h"
-#include "bake/files.h"
+#include "platform/storage/files.h"
 
 namespace karvoss {
 namespace {
@@ -33,7 +33,7 @@ class BakeryTest : public testing::Test {
   ~BakeryTest() override { std::filesystem::remove_all(root_); }
 
   void Put(const std::string& path, std::string_view text) {
-    ReplaceWholeFile(order_.recipesFolder / path, text);
+    WriteFileAtomically(order_.recipesFolder / path, text);
   }
   std::optional<std::string> Output(const std::string& path) {
     return ReadWholeFile(order_.outputFolder / path);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "bake/files.h"
+#include "platform/storage/files.h"
 
 namespace karvoss {
 namespace {

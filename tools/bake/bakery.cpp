@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "bake/baker.h"
-#include "bake/files.h"
 #include "bake/ledger.h"
+#include "platform/storage/files.h"
 
 namespace karvoss {
 namespace {
@@ -46,7 +46,7 @@ LedgerEntry Bake(const BakeOrder& order, const std::string& recipe) {
   for (const std::string& input : job.Inputs())
     entry.inputs[input] = Fingerprint(order.recipesFolder / input);
   for (const auto& [path, bytes] : job.Outputs()) {
-    ReplaceWholeFile(order.outputFolder / path, bytes);
+    WriteFileAtomically(order.outputFolder / path, bytes);
     entry.outputs.push_back(path);
   }
   return entry;

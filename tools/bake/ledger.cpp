@@ -1,10 +1,15 @@
 #include "bake/ledger.h"
 
-#include "bake/files.h"
 #include "platform/json/json.h"
 #include "platform/log/log.h"
+#include "platform/storage/files.h"
 
 namespace karvoss {
+
+std::string Fingerprint(const std::filesystem::path& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  return bytes ? fmt::format("{:016x}", std::hash<std::string>{}(*bytes)) : "";
+}
 
 Ledger LoadLedger(const std::filesystem::path& file) try {
   Ledger ledger;
@@ -28,7 +33,7 @@ void SaveLedger(const std::filesystem::path& file, const Ledger& ledger) {
     const Json::Array outputs(entry.outputs.begin(), entry.outputs.end());
     json.Set(recipe, Json::Object{{"tool", entry.tool}, {"inputs", inputs}, {"outputs", outputs}});
   }
-  ReplaceWholeFile(file, json.Dump(2));
+  WriteFileAtomically(file, json.Dump(2));
 }
 
 }  // namespace karvoss

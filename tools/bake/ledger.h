@@ -18,6 +18,9 @@ struct LedgerEntry {
 // What each recipe read and made when it was last baked.
 using Ledger = std::map<std::string, LedgerEntry>;
 
+// A short text that changes with the file's content; empty for a missing file.
+std::string Fingerprint(const std::filesystem::path& path);
+
 // A missing or damaged file gives an empty ledger, so that everything is baked again.
 Ledger LoadLedger(const std::filesystem::path& file);
 void SaveLedger(const std::filesystem::path& file, const Ledger& ledger);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/bakery.h"
-#include "bake/files.h"
+#include "bake/ledger.h"
 
 int main(int argc, char** argv) try {
   if (argc != 3) {
