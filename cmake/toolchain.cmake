@@ -16,6 +16,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 # smallest positive time scale from zero.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     "-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=." "SHELL:-Xclang -fno-pch-timestamp")
+# The standard library of Debian 12 uses a deprecated function of its own inside stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 option(KARVOSS_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
