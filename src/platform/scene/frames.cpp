@@ -93,6 +93,7 @@ void Frames::RunStartHooks() {
 
 void Frames::StepPhysics() {
   while (Time::NextPhysicsStep()) {
+    RunPhase(Phase::BeforePhysics);
     stepHooks.Run(&Component::OnPhysicsStep);
     RunPhase(Phase::Physics);
     Routines::Resume(Wait::Stage::PhysicsStep);

@@ -8,14 +8,15 @@ class Component;
 
 // The places in a frame where the engine's facilities do their work, in the order in which they come.
 enum class Phase {
-  Background,    // After scene loads: answers of services, the store.
-  Input,         // Keys and pointers are dispatched.
-  Physics,       // Once a step, between the components' step hooks and the routines that wait for a step.
-  AfterPhysics,  // Once a frame, before the frame hooks: interpolation.
-  Animation,     // After frame hooks and routines, before the late hooks.
-  Layout,        // After the late hooks.
-  Effects,       // Particles, trails, sound. The frame is drawn after this.
-  EndOfFrame,    // After the end-of-frame routines and the frame's destructions.
+  Background,     // After scene loads: answers of services, the store.
+  Input,          // Keys and pointers are dispatched.
+  BeforePhysics,  // Once a step, before the components' step hooks.
+  Physics,        // Once a step, between the components' step hooks and the routines that wait for a step.
+  AfterPhysics,   // Once a frame, before the frame hooks: interpolation.
+  Animation,      // After frame hooks and routines, before the late hooks.
+  Layout,         // After the late hooks.
+  Effects,        // Particles, trails, sound. The frame is drawn after this.
+  EndOfFrame,     // After the end-of-frame routines and the frame's destructions.
 };
 
 class Frames {

@@ -1,0 +1,59 @@
+#include "platform/physics/collider.h"
+
+#include "platform/physics/internal/fixture.h"
+#include "platform/physics/rigid_body.h"
+
+namespace karvoss {
+
+using physics::Solid;
+
+KV_REGISTER(Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider);
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+void Collider::OnEnable() { fixture_ = std::make_unique<physics::Fixture>(*this); }
+void Collider::OnDisable() { fixture_.reset(); }
+
+Ref<RigidBody> Collider::Body() const { return node->GetInParents<RigidBody>(); }
+
+Bounds Collider::WorldBounds() const {
+  if (!fixture_) return {};
+  fixture_->Refresh();
+  return fixture_->WorldBounds();
+}
+
+void Collider::Reshape() {
+  if (fixture_) fixture_->Reshape();
+}
+
+std::unique_ptr<Solid> BoxCollider::MakeSolid(Vec3 scale, bool) const { return Solid::Box(size * scale); }
+
+std::unique_ptr<Solid> SphereCollider::MakeSolid(Vec3 scale, bool) const {
+  scale = glm::abs(scale);
+  return Solid::Sphere(radius * std::max({scale.x, scale.y, scale.z}));
+}
+
+std::unique_ptr<Solid> CapsuleCollider::MakeSolid(Vec3 scale, bool) const {
+  scale = glm::abs(scale);
+  const int along = static_cast<int>(axis);
+  const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
+  return Solid::Capsule(radius * across, length * scale[along], along);
+}
+
+void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles) {
+  for (const int index : triangles) {
+    if (index < 0 || index >= std::ssize(vertices)) throw Failure("there is no vertex {}", index);
+  }
+  vertices_ = std::move(vertices);
+  triangles_ = std::move(triangles);
+  Reshape();
+}
+
+std::unique_ptr<Solid> MeshCollider::MakeSolid(Vec3 scale, bool onBody) const {
+  std::vector<Vec3> scaled = vertices_;
+  for (Vec3& vertex : scaled) vertex *= scale;
+  return onBody || triangles_.empty() ? Solid::Hull(scaled) : Solid::Triangles(scaled, triangles_);
+}
+
+}  // namespace karvoss
