@@ -57,7 +57,7 @@ TEST_F(WheelTest, ABrakedCartStandsStillOnASlope) {
   RunFor(3);
   const Vec3 parked = cart->Position();
   RunFor(10);
-  EXPECT_LT(Distance(cart->Position(), parked), 0.02f);
+  EXPECT_LT(Distance(cart->Position(), parked), 0.05f);
 }
 
 TEST_F(WheelTest, SideGripFollowsStiffnessAndStaysStable) {

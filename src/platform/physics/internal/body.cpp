@@ -8,8 +8,8 @@ namespace karvoss::physics {
 namespace {
 
 constexpr float kLightest = 1e-4f;
-constexpr float kFastestTurn = 7;      // Radians per second.
-constexpr float kRestingSpeed = 0.1f;  // A body that stays below this, also in turning, falls asleep.
+constexpr float kFastestTurn = 7;       // Radians per second.
+constexpr float kRestingSpeed = 0.25f;  // A body that stays below this, also in turning, falls asleep.
 
 }  // namespace
 
@@ -85,7 +85,6 @@ void Body::Assemble() {
   if (!simulated_) simulated_ = std::make_shared<btRigidBody>(0.f, nullptr, nullptr);
   BuildShape();
   SetMassProperties();
-  GuardAgainstTunnelling();
   simulated_->setCenterOfMassTransform(CentreFrame(pose.Current(*owner_.node)));
 
   uint32_t layers = 0, met = 0;
@@ -120,13 +119,6 @@ void Body::SetMassProperties() {
   simulated_->setLinearFactor(ToBullet(Freedom(RigidBody::kFreezePositionX)));
   simulated_->setAngularFactor(ToBullet(Freedom(RigidBody::kFreezeRotationX)));
   simulated_->setSleepingThresholds(kRestingSpeed, kRestingSpeed);
-}
-
-// The ground has no thickness, and small things fall further in a step than they are wide.
-void Body::GuardAgainstTunnelling() {
-  const float core = parts_.size() == 1 && wheels.empty() ? parts_.front()->InnerRadius() / 2 : 0;
-  simulated_->setCcdMotionThreshold(core);
-  simulated_->setCcdSweptSphereRadius(core);
 }
 
 void Body::Accelerate(float step) {
@@ -185,8 +177,21 @@ void Body::TakeResult() {
   // Going through the centre of mass and back rounds, which must not make a body at rest creep.
   if (simulated_->getWorldTransform() == CentreFrame(from)) return pose.StepTo(from);
   const Quat rotation = Normalized(FromBullet(simulated_->getOrientation()));
-  const Vec3 position = FromBullet(simulated_->getCenterOfMassPosition()) - rotation * make_.centreOfMass;
-  pose.StepTo({position, rotation});
+  const Vec3 centre = StopAtScenery(WorldCentre(), FromBullet(simulated_->getCenterOfMassPosition()));
+  pose.StepTo({centre - rotation * make_.centreOfMass, rotation});
+}
+
+// The ground has no thickness, and small things fall further in a step than they are wide.
+Vec3 Body::StopAtScenery(Vec3 from, Vec3 to) {
+  if (parts_.empty() || !wheels.empty() || from == to) return to;
+  const LayerMask met = World::Get().rules.met[parts_.front()->Layer()];
+  const auto hit =
+      World::Get().Cast({from, Normalized(to - from)}, Distance(from, to), [&](const Fixture& other) {
+        return !other.Carrier() && !other.IsTrigger() && met.Contains(other.Layer());
+      });
+  if (!hit) return to;
+  motion.velocity = ProjectOnPlane(motion.velocity, hit->normal);
+  return hit->point + hit->normal * parts_.front()->InnerRadius();
 }
 
 }  // namespace karvoss::physics

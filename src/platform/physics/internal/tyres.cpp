@@ -3,7 +3,7 @@
 namespace karvoss::physics {
 namespace {
 
-constexpr int kSweeps = 6;
+constexpr int kSweeps = 4;
 // Slip is a share of the rolling speed, which must not reach zero.
 constexpr float kSlowestRolling = 0.5f;
 

@@ -39,7 +39,8 @@ World::World() {
   dynamics_.setGravity({0, 0, 0});  // The bodies add it themselves.
   dynamics_.setForceUpdateAllAabbs(false);
   dynamics_.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
-  dynamics_.getDispatchInfo().m_allowedCcdPenetration = 0;
+  // Overlaps are undone without adding speed, so that things come to rest.
+  dynamics_.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
   InstallContactRules(dynamics_);
 }
 
