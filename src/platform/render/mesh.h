@@ -33,6 +33,10 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& transform);
 };
 
+bool IsMirrored(const Mat4& transform);
+// Turns normals as the transform turns their faces; it does not keep their length.
+glm::mat3 NormalMatrix(const Mat4& transform);
+
 // Triangles to draw or to collide with. It goes to the GPU when first drawn.
 class Mesh {
  public:

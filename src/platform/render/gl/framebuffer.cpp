@@ -1,0 +1,55 @@
+#include "platform/render/gl/framebuffer.h"
+
+#include "platform/log/log.h"
+
+namespace karvoss {
+namespace {
+
+GlObject AttachRenderbuffer(GLenum attachment, GLenum format, glm::ivec2 size, int samples) {
+  GlObject buffer = GlObject::NewRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+  return buffer;
+}
+
+GlObject AttachColorTexture(glm::ivec2 size) {
+  GlObject texture = GlObject::NewTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), 0);
+  return texture;
+}
+
+}  // namespace
+
+void Framebuffer::Prepare(glm::ivec2 size, int samples) {
+  if (buffer_ && size == size_ && samples == samples_) return;
+  size_ = size;
+  samples_ = samples;
+  buffer_ = GlObject::NewFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, buffer_.Name());
+  color_ = samples ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples) : AttachColorTexture(size);
+  depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    buffer_ = {};
+    throw Failure("The graphics driver cannot draw a picture of {} x {} pixels.", size.x, size.y);
+  }
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Framebuffer::CopyTo(GLuint destination) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Name());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Image Framebuffer::Read() const {
+  Image image(size_.x, size_.y);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Name());
+  glReadPixels(0, 0, size_.x, size_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels().data());
+  return image;
+}
+
+}  // namespace karvoss

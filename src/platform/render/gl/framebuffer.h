@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/render/gl/gl.h"
+#include "platform/render/image.h"
+
+namespace karvoss {
+
+// Colour and depth to draw into, off the screen.
+class Framebuffer {
+ public:
+  // Makes or remakes the buffers when they are not as asked. With samples, the colour is no texture.
+  void Prepare(glm::ivec2 size, int samples = 0);
+  explicit operator bool() const { return static_cast<bool>(buffer_); }
+
+  GLuint Name() const { return buffer_.Name(); }
+  GLuint ColorTexture() const { return color_.Name(); }
+  void CopyTo(GLuint destination) const;
+  // As stored: alpha is premultiplied.
+  Image Read() const;
+
+ private:
+  GlObject buffer_;
+  GlObject color_;
+  GlObject depth_;
+  glm::ivec2 size_{};
+  int samples_ = 0;
+};
+
+}  // namespace karvoss

@@ -1,0 +1,168 @@
+#include "platform/render/gl/mesh_painter.h"
+
+#include "platform/render/gl/gpu_mesh.h"
+#include "platform/render/gl/gpu_texture.h"
+#include "platform/render/gl/shaders.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/time/time.h"
+
+namespace karvoss {
+namespace {
+
+constexpr float kTiny = 1e-4f;
+constexpr double kClockPeriod = 3600;  // Seconds; keeps the shaders' time precise.
+constexpr float kUsualRimPower = 3;
+constexpr float kUsualGlossiness = 0.7f;
+constexpr Color kGameRim{0.16f, 0.16f, 0.18f};
+
+// The Scene block of the shaders, where its members are explained.
+struct SceneBlock {
+  Mat4 toShadowMap;
+  Vec4 eye, eyeRight, eyeUp, eyeForward;
+  Vec4 toSun, sunColor, skyFill, groundFill, hazeColor;
+  Vec4 ranges;
+  Vec4 pointPlaces[Lighting::kMostPointLights];
+  Vec4 pointColors[Lighting::kMostPointLights];
+};
+
+void SetFacing(const MeshDraw& draw) {
+  GlSwitch(GL_CULL_FACE, !draw.material->twoSided);
+  glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW);
+}
+
+// The height of the ellipsoid within the mesh's box, which unlike the box does not change as a wheel turns.
+Vec4 GroundShade(const MeshDraw& draw) {
+  const Vec3 upwards{draw.toWorld[0].y, draw.toWorld[1].y, draw.toWorld[2].y};
+  const float half = std::max(Length(upwards * draw.mesh->LocalBounds().Extents()), kTiny);
+  return {draw.bounds.Centre().y - half, 0.5f / half, draw.mesh->Data().groundShade, draw.material->worldMapped};
+}
+
+Vec4 Rim(const Material& material) {
+  Color color = material.shader == Shader::Game ? kGameRim : kClear;
+  if (material.HasKeyword("USE_AIM")) color = material.GetColor("_RimColor");
+  return {Vec3(color.ToVec4()) * color.a, material.GetFloat("_RimPower", kUsualRimPower)};
+}
+
+Vec4 Fill(const Material& material) {
+  const Color shadow = material.GetColor("_ShadowColor");
+  return {Vec3(Lerp(kWhite, shadow, shadow.a).ToVec4()), material.GetFloat("_Glossiness", kUsualGlossiness)};
+}
+
+Asset<Texture> MatCap() { return ShaderProperties::Global().GetTexture("_MatCap"); }
+
+}  // namespace
+
+MeshPainter::MeshPainter(bool software)
+    : software_(software),
+      lit_(kMeshVertexText, kMeshFragmentText),
+      depth_(kDepthVertexText, kDepthFragmentText),
+      projector_(kProjectorVertexText, kProjectorFragmentText),
+      repeating_(GlMakeSampler(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT)) {
+  // Every shader declares the block, so it needs a buffer before any camera has filled it.
+  GlFill(GL_UNIFORM_BUFFER, scene_, std::vector<SceneBlock>(1), GL_STREAM_DRAW);
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, scene_.Name());
+}
+
+void MeshPainter::Begin(const View& view, const Lighting& lighting, const ShadowMap* shadows) {
+  view_ = &view;
+  lighting_ = &lighting;
+  shadowed_ = shadows;
+  SceneBlock block{
+      .toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
+      .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
+      .eyeRight = {view.right, 0},
+      .eyeUp = {view.up, 0},
+      .eyeForward = {view.forward, 0},
+      .toSun = {-lighting.sunDirection, 0},
+      .sunColor = lighting.sun.ToVec4(),
+      .skyFill = lighting.skyFill.ToVec4(),
+      .groundFill = lighting.groundFill.ToVec4(),
+      .hazeColor = lighting.haze.ToVec4(),
+      .ranges = {lighting.hazeStart, 1 / std::max(lighting.hazeEnd - lighting.hazeStart, kTiny),
+                 std::max(lighting.shadowDistance, kTiny), shadows ? shadows->TexelSize() : 0}};
+  for (size_t i = 0; i < lighting.points.size(); ++i) {
+    block.pointPlaces[i] = {lighting.points[i].position, 1 / lighting.points[i].range};
+    block.pointColors[i] = lighting.points[i].color.ToVec4();
+  }
+  GlFill(GL_UNIFORM_BUFFER, scene_, std::vector{block}, GL_STREAM_DRAW);
+}
+
+void MeshPainter::Draw(const MeshDraw& draw) {
+  const Material& material = *draw.material;
+  SetFacing(draw);
+  // A hologram shows only its nearest surface, or it would be a tangle of inner faces.
+  if (material.shader == Shader::Hologram) DrawDepth(draw);
+  GlSwitch(GL_BLEND, material.IsSeeThrough());
+  glDepthMask(!material.IsSeeThrough());
+
+  const unsigned features = Features(draw);
+  BindTextures(material, features);
+  lit_.Use(features);
+  SetUniforms(draw);
+  GpuMesh::Draw(*draw.mesh);
+}
+
+void MeshPainter::Project(const MeshDraw& receiver, const Mat4& toProjector, Color color,
+                          const Texture* picture) {
+  SetFacing(receiver);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (picture) GlBindTexture(kPictureUnit, GpuTexture::Flat(*picture, 1), clamping_);
+  projector_.Use(picture ? kTextured : 0u);
+  projector_.Set(Uniform::ToClip, view_->toClip * receiver.toWorld);
+  projector_.Set(Uniform::ToProjector, toProjector * receiver.toWorld);
+  projector_.Set(Uniform::Tint, color.ToVec4());
+  GpuMesh::Draw(*receiver.mesh);
+}
+
+unsigned MeshPainter::Features(const MeshDraw& draw) const {
+  const Material& material = *draw.material;
+  unsigned features = material.texture ? kTextured : 0u;
+  if (material.shader == Shader::Hologram) return features | kHologram;
+  if (material.shader == Shader::Upgrade) return features | kUpgrade;
+  if (material.shader == Shader::Unlit) return features;
+  if (material.shader == Shader::Game && MatCap()) features |= kMatCap;
+
+  const float nearest = view_->DepthOf(draw.bounds.Centre()) - Dot(draw.bounds.Extents(), glm::abs(view_->forward));
+  if (shadowed_ && draw.receivesShadows && nearest < lighting_->shadowDistance) {
+    features |= software_ ? kShadowed : kShadowed | kWideShadowFilter;
+  }
+  for (const PointLight& light : lighting_->points) {
+    const Vec3 closest = glm::clamp(light.position, draw.bounds.min, draw.bounds.max);
+    if (Distance(closest, light.position) < light.range) features |= kPointLit;
+  }
+  return features;
+}
+
+void MeshPainter::BindTextures(const Material& material, unsigned features) const {
+  if (features & kMatCap) GlBindTexture(kMatCapUnit, GpuTexture::Flat(*MatCap(), 1), clamping_);
+  if (features & kTextured) GlBindTexture(kPictureUnit, GpuTexture::Mipmapped(*material.texture), repeating_);
+}
+
+void MeshPainter::SetUniforms(const MeshDraw& draw) const {
+  const Material& material = *draw.material;
+  const Color tint = material.color * draw.tint;
+  lit_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
+  lit_.Set(Uniform::ToWorld, draw.toWorld);
+  lit_.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
+  lit_.Set(Uniform::Tint, (material.IsSeeThrough() ? tint : tint.WithAlpha(1)).ToVec4());
+  lit_.Set(Uniform::UvTransform, Vec4{material.tiling, material.offset});
+  lit_.Set(Uniform::Shade, GroundShade(draw));
+  lit_.Set(Uniform::Surface,
+           Vec4{material.shader == Shader::Unlit ? 1 : material.glow, material.haze * lighting_->hazeAmount,
+                material.blend != Blend::Additive, material.twoSided});
+  lit_.Set(Uniform::Rim, Rim(material));
+  lit_.Set(Uniform::Fill, Fill(material));
+}
+
+void MeshPainter::DrawDepth(const MeshDraw& draw) {
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  depth_.Use();
+  depth_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
+  GpuMesh::Draw(*draw.mesh);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+}  // namespace karvoss

@@ -1,0 +1,231 @@
+// The shaders' texts. Light is worked out for vertices wherever it can be: faces are flat, and on a software
+// renderer the cost lies in the pixels. Colours are used as they appear on screen, and leave premultiplied.
+#pragma once
+
+#include <string_view>
+
+namespace karvoss {
+
+// The block is SceneBlock of mesh_painter.cpp.
+inline constexpr std::string_view kSharedShaderText = R"(
+precision highp float;
+precision highp int;
+
+layout(std140) uniform Scene {
+  mat4 toShadowMap;
+  vec4 eye;           // w: seconds of real time
+  vec4 eyeRight;
+  vec4 eyeUp;
+  vec4 eyeForward;
+  vec4 toSun;
+  vec4 sunColor;
+  vec4 skyFill;
+  vec4 groundFill;
+  vec4 hazeColor;
+  vec4 ranges;        // haze start, 1 / haze length, shadow distance, size of a shadow texel in units
+  vec4 pointPlaces[4];  // w: 1 / range
+  vec4 pointColors[4];
+};
+)";
+
+inline constexpr std::string_view kVertexInputsText = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec2 finish;  // glow, gloss
+uniform mat4 toClip;
+invariant gl_Position;
+)";
+
+inline constexpr std::string_view kMeshVertexText = R"(
+uniform mat4 toWorld;
+uniform mat3 normalToWorld;
+uniform vec4 tint;
+uniform vec4 uvTransform;
+uniform vec4 shade;    // the lowest y, 1 / height, how much darker it is there, mapped from above
+uniform vec4 surface;  // glow, haze, how much it covers what lies behind, two-sided
+uniform vec4 rim;      // colour, power
+uniform vec4 fill;     // multiplies the light that does not come from the sun; w: "_Glossiness"
+uniform sampler2D matCap;
+
+out vec4 base;
+out vec4 sunlit;  // w: haze
+out vec2 pictureUv;
+out vec4 shadowPlace;  // w: how far the shadow has faded with distance
+out vec3 worldPlace;
+out vec3 worldNormal;
+out vec3 pointAlbedo;
+
+void main() {
+  gl_Position = toClip * vec4(position, 1.0);
+  vec3 place = (toWorld * vec4(position, 1.0)).xyz;
+  vec3 n = normalize(normalToWorld * normal);
+  vec3 toEye = normalize(eye.xyz - place);
+  if (surface.w > 0.0 && dot(n, toEye) < 0.0) n = -n;
+  float depth = dot(place - eye.xyz, eyeForward.xyz);
+  float edge = 1.0 - clamp(dot(n, toEye), 0.001, 0.999);
+
+  vec3 paint = color.rgb * tint.rgb;
+#ifdef MAT_CAP
+  paint *= 2.0 * textureLod(matCap, vec2(dot(n, eyeRight.xyz), dot(n, eyeUp.xyz)) * 0.49 + 0.5, 0.0).rgb;
+#endif
+  float glow = max(finish.x, surface.x);
+  float height = clamp((place.y - shade.x) * shade.y, 0.0, 1.0);
+  vec3 albedo = paint * (1.0 - glow) * (1.0 - shade.z * (1.0 - height));
+  vec3 ambient = mix(groundFill.rgb, skyFill.rgb, n.y * 0.5 + 0.5) * fill.rgb;
+  float facing = max(dot(n, toSun.xyz), 0.0);
+  // The root widens the lit side, so that faces which the sun only grazes still differ from those in shade.
+  float sunShare = mix(facing, sqrt(facing), 0.5);
+
+  vec3 mirrored = reflect(-toEye, n);
+  float glint = pow(max(dot(mirrored, toSun.xyz), 0.001), 10.0);
+  vec3 sheen = skyFill.rgb * smoothstep(-0.5, 0.7, mirrored.y + height - 0.5) * 0.5;
+
+  base.rgb = albedo * ambient + paint * glow + sheen * finish.y + rim.rgb * pow(edge, rim.a);
+  base.a = color.a * tint.a;
+  sunlit.rgb = sunColor.rgb * (albedo * sunShare + finish.y * glint * min(facing * 4.0, 1.0));
+  sunlit.w = (depth - ranges.x) * ranges.y;
+
+#if defined(HOLOGRAM) || defined(UPGRADE)
+  float brightness = 0.45 + 0.35 * dot(color.rgb, vec3(0.3, 0.55, 0.15)) + 0.3 * facing;
+  sunlit.rgb = vec3(0.0);
+#endif
+#ifdef HOLOGRAM
+  base.rgb = tint.rgb * vec3(0.35, 0.9, 1.0) * (brightness + fill.w * edge) + fill.w * edge * edge * 0.4;
+  base.a *= 0.5 + 0.5 * fill.w * edge;
+#endif
+#ifdef UPGRADE
+  base.rgb = tint.rgb * brightness + fill.w * (0.15 + edge * edge * 0.7);
+#endif
+
+  pictureUv = mix(uv, place.xz, shade.w) * uvTransform.xy + uvTransform.zw;
+  // Lifted off the surface, so that thin plates do not shadow themselves.
+  shadowPlace.xyz = (toShadowMap * vec4(place + n * ranges.w, 1.0)).xyz;
+  shadowPlace.w = depth / ranges.z * 6.0 - 5.0;
+  worldPlace = place;
+  worldNormal = n;
+  pointAlbedo = albedo;
+}
+)";
+
+inline constexpr std::string_view kMeshFragmentText = R"(
+uniform vec4 surface;
+uniform sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+
+in vec4 base;
+in vec4 sunlit;
+in vec2 pictureUv;
+in vec4 shadowPlace;
+in vec3 worldPlace;
+in vec3 worldNormal;
+in vec3 pointAlbedo;
+out vec4 result;
+
+float SunReach() {
+#if defined(SHADOWED) && defined(WIDE_SHADOW_FILTER)
+  vec2 texel = 1.0 / vec2(textureSize(shadowMap, 0));
+  float sum = 0.0;
+  for (int i = 0; i < 9; ++i) {
+    sum += textureLod(shadowMap, shadowPlace.xyz + vec3(vec2(i % 3 - 1, i / 3 - 1) * texel, 0.0), 0.0);
+  }
+  return max(sum / 9.0, min(shadowPlace.w, 1.0));
+#elif defined(SHADOWED)
+  return max(texture(shadowMap, shadowPlace.xyz), min(shadowPlace.w, 1.0));
+#else
+  return 1.0;
+#endif
+}
+
+vec3 PointLight(int i) {
+  vec3 toLight = (pointPlaces[i].xyz - worldPlace) * pointPlaces[i].w;
+  float square = dot(toLight, toLight) + 1e-6;
+  float falloff = max(1.0 - square, 0.0);
+  float facing = max(dot(worldNormal, toLight) * inversesqrt(square) * 0.8 + 0.2, 0.0);
+  return pointColors[i].rgb * (falloff * falloff * facing);
+}
+
+void main() {
+  vec3 rgb = base.rgb + sunlit.rgb * SunReach();
+  float alpha = base.a;
+#ifdef POINT_LIT
+  rgb += pointAlbedo * (PointLight(0) + PointLight(1) + PointLight(2) + PointLight(3));
+#endif
+#ifdef HOLOGRAM
+  alpha *= 0.85 + 0.15 * sin(gl_FragCoord.y * 1.3 - eye.w * 9.0);
+#endif
+#ifdef TEXTURED
+  vec4 texel = texture(picture, pictureUv);
+  rgb *= texel.rgb * alpha;
+  alpha *= texel.a;
+#else
+  rgb *= alpha;
+#endif
+  float cover = alpha * surface.z;
+  result = vec4(mix(rgb, hazeColor.rgb * cover, clamp(sunlit.w, 0.0, 1.0) * surface.y), cover);
+}
+)";
+
+inline constexpr std::string_view kDepthVertexText = R"(
+void main() { gl_Position = toClip * vec4(position, 1.0); }
+)";
+
+inline constexpr std::string_view kDepthFragmentText = R"(
+void main() {}
+)";
+
+inline constexpr std::string_view kProjectorVertexText = R"(
+uniform mat4 toProjector;
+out vec3 place;  // -1..1 within the projector's box
+
+void main() {
+  gl_Position = toClip * vec4(position, 1.0);
+  place = (toProjector * vec4(position, 1.0)).xyz;
+}
+)";
+
+inline constexpr std::string_view kProjectorFragmentText = R"(
+uniform vec4 tint;
+uniform sampler2D picture;
+in vec3 place;
+out vec4 result;
+
+void main() {
+#ifdef TEXTURED
+  vec4 spot = texture(picture, place.xy * 0.5 + 0.5) * step(max(abs(place.x), abs(place.y)), 1.0);
+#else
+  vec4 spot = vec4(1.0 - smoothstep(0.15, 1.0, dot(place.xy, place.xy)));
+#endif
+  result = spot * vec4(tint.rgb, 1.0) * tint.a * clamp((1.0 - abs(place.z)) * 3.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kListVertexText = R"(
+uniform vec4 surface;  // z: how much it covers what lies behind
+out vec4 paint;
+out vec2 pictureUv;
+
+void main() {
+  gl_Position = toClip * vec4(position, 1.0);
+  paint = vec4(color.rgb, surface.z) * color.a;
+  pictureUv = uv;
+}
+)";
+
+inline constexpr std::string_view kListFragmentText = R"(
+uniform sampler2D picture;
+in vec4 paint;
+in vec2 pictureUv;
+out vec4 result;
+
+void main() {
+#ifdef TEXTURED
+  result = paint * texture(picture, pictureUv);
+#else
+  result = paint;
+#endif
+}
+)";
+
+}  // namespace karvoss
