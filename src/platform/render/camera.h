@@ -9,10 +9,10 @@
 namespace karvoss {
 
 class Texture;
+struct View;
 
 // Sky is the scene's Environment, or the background colour without one. The last two keep what earlier
 // cameras drew.
-enum class CameraClear { Sky, Color, Depth, Nothing };
 KV_ENUM(CameraClear, Sky, Color, Depth, Nothing);
 
 // Looks along its node's +z. Screen points are pixels and viewport points 0..1, both from the bottom left;
@@ -25,13 +25,11 @@ class Camera : public Component {
   float nearClip = 0.3f;
   float farClip = 1000;
   float depth = 0;  // Cameras draw in ascending order of this.
-  LayerMask cullingMask = LayerMask::Everything();
+  LayerMask cullingMask = LayerMask::All();
   CameraClear clear = CameraClear::Sky;
   Color background = kBlack;
   // When set, the camera draws into this (see Texture::RenderTarget) and not to the screen.
   std::shared_ptr<Texture> targetTexture;
-  KV_FIELDS(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth,
-            cullingMask, clear, background);
 
   // The first enabled camera tagged "MainCamera"; empty when there is none.
   static Ref<Camera> Main();
@@ -51,14 +49,18 @@ class Camera : public Component {
   Vec3 ScreenToWorld(Vec3 point) const;
   // From the near plane.
   Ray ScreenPointToRay(Vec2 pixel) const;
+  // The camera as it stands, for drawing.
+  View CurrentView() const;
   bool Sees(const Bounds& bounds) const;
 
   // Draws into `targetTexture` at once, enabled or not. Does nothing without a GL context.
   void Render() const;
 
- protected:
   void OnEnable() override;
   void OnDisable() override;
+
+  KV_FIELDS(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth,
+            cullingMask, clear, background);
 };
 
 }  // namespace karvoss

@@ -14,11 +14,13 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // SDL counts rows from the top.
 Pixel* RowOf(const Surface& surface, int y) {
-  return reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + (surface->h - 1 - y) * surface->pitch);
+  return reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) +
+                                  (surface->h - 1 - y) * surface->pitch);
 }
 
 size_t AppendToString(SDL_RWops* stream, const void* bytes, size_t size, size_t count) {
-  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+  static_cast<std::string*>(stream->hidden.unknown.data1)
+      ->append(static_cast<const char*>(bytes), size * count);
   return count;
 }
 
@@ -74,7 +76,8 @@ std::string Image::EncodePng() const {
   SDL_RWops stream{};
   stream.write = AppendToString;
   stream.hidden.unknown.data1 = &bytes;
-  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw Failure("cannot encode a PNG: {}", SDL_GetError());
+  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+    throw Failure("cannot encode a PNG: {}", SDL_GetError());
   return bytes;
 }
 

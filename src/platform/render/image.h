@@ -30,7 +30,8 @@ class Image {
   Image() = default;
   Image(int width, int height, Color fill = kClear);
 
-  // Scaled to the width and cut to the height, or at its own size when none is given. Throws when the text is no picture.
+  // Scaled to the width and cut to the height, or at its own size when none is given. Throws when the text is
+  // no picture.
   static Image FromSvg(std::string_view svg, int width = 0, int height = 0);
 
   int Width() const { return width_; }

@@ -15,10 +15,8 @@ namespace karvoss {
 
 // Normal is lit. Game adds a bright rim and the global "_MatCap". Hologram is see-through with scan lines,
 // Upgrade a solid bathed in the material's colour; in both "_Glossiness" is the strength of the rim.
-enum class Shader { Normal, Game, Hologram, Upgrade, Unlit };
 KV_ENUM(Shader, Normal, Game, Hologram, Upgrade, Unlit);
 
-enum class Blend { Opaque, Alpha, Additive };
 KV_ENUM(Blend, Opaque, Alpha, Additive);
 
 // Named values for shaders; a name that no shader reads is just kept.
@@ -69,13 +67,15 @@ class Material : public ShaderProperties {
   float haze = 1;  // In 0..1: how much of the scene's haze it takes.
   bool twoSided = false;
   int renderQueue = 0;  // Lower draws first among renderers of one sorting order.
+
+  bool hasOwner = false;  // It is one renderer's own copy.
+
+  // For meshes without a material.
+  static const Material& Plain();
+  bool IsSeeThrough() const { return blend != Blend::Opaque || shader == Shader::Hologram; }
+
   KV_RECORD(Material, shader, blend, color, texture, tiling, offset, worldMapped, glow, haze, twoSided,
             renderQueue);
-
-  // The fields, and "properties": numbers, colours and keywords (true) by name.
-  static std::shared_ptr<Material> FromJson(const Json& json);
-
-  bool IsSeeThrough() const { return blend != Blend::Opaque || shader == Shader::Hologram; }
 };
 
 }  // namespace karvoss

@@ -9,7 +9,6 @@
 
 namespace karvoss {
 
-class Json;
 struct GpuMesh;
 
 // How a vertex answers light, each in 0..255.
@@ -37,14 +36,12 @@ bool IsMirrored(const Mat4& transform);
 // Turns normals as the transform turns their faces; it does not keep their length.
 glm::mat3 NormalMatrix(const Mat4& transform);
 
-// Triangles to draw or to collide with. It goes to the GPU when first drawn.
+// Triangles to draw or to collide with. As an asset it is a model (docs/rendering.md). It goes to the GPU
+// when first drawn.
 class Mesh {
  public:
   explicit Mesh(MeshData data = {});
   ~Mesh();
-
-  // Builds a model; see docs/rendering.md.
-  static std::shared_ptr<Mesh> FromJson(const Json& model);
 
   // Cheap enough for every frame. Throws when an index or a list's length does not fit the vertices.
   void Set(MeshData data);

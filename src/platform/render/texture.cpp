@@ -21,6 +21,22 @@ Texture::Border ParseBorder(const char* text) {
   return {widths[0], widths[1], widths[2], widths[3]};
 }
 
+// Empty when those columns are clear.
+Rect InkedPatch(const Image& image, int left, int right) {
+  // Smaller rasters and filtering spread ink a little.
+  constexpr int kMargin = 3;
+  const int first = std::max(left - kMargin, 0);
+  const int count = std::min(right + kMargin, image.Width()) - first;
+  Rect patch{{left, kInfinity}, {right, -kInfinity}};
+  for (int y = 0; y < image.Height(); ++y) {
+    if (std::ranges::none_of(image.Pixels().subspan(y * image.Width() + first, count), &Pixel::a)) continue;
+    patch.min.y = std::min<float>(patch.min.y, y - kMargin);
+    patch.max.y = y + 1 + kMargin;
+  }
+  const Vec2 size{image.Width(), image.Height()};
+  return kUnitRect.Intersection({patch.min / size, patch.max / size});
+}
+
 }  // namespace
 
 Texture::Texture(Image pixels) : pixels_(std::move(pixels)) {}
@@ -55,8 +71,20 @@ const Image& Texture::Pixels() const {
 Image& Texture::EditPixels() {
   Pixels();
   svg_.clear();
+  patches_.clear();
   gpu_.reset();
   return pixels_;
+}
+
+const std::vector<Rect>& Texture::InkedPatches() const {
+  constexpr int kStripWidth = 64;
+  if (!patches_.empty()) return patches_;
+  if (svg_.empty()) return patches_ = {kUnitRect};
+  for (int left = 0; left < Width(); left += kStripWidth) {
+    const Rect patch = InkedPatch(pixels_, left, std::min(left + kStripWidth, Width()));
+    if (!patch.IsEmpty()) patches_.push_back(patch);
+  }
+  return patches_;
 }
 
 float Texture::AlphaAt(Vec2 uv) const {

@@ -2,13 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/maths/vector.h"
+#include "platform/maths/rect.h"
 #include "platform/render/image.h"
 
 namespace karvoss {
 
-class Json;
 struct GpuTexture;
 
 // A picture to draw with: an SVG drawing, pixels from memory, or what a camera drew. Texture coordinates
@@ -43,6 +43,9 @@ class Texture {
   Image& EditPixels();
   // For hit tests; 0 outside 0..1.
   float AlphaAt(Vec2 uv) const;
+  // Upright strips, in 0..1, that hold all that is not clear. Backdrops are mostly empty, and a software
+  // renderer pays for every pixel it blends.
+  const std::vector<Rect>& InkedPatches() const;
 
  private:
   friend struct GpuTexture;
@@ -50,6 +53,7 @@ class Texture {
   mutable Image pixels_;
   std::string svg_;
   Border border_;
+  mutable std::vector<Rect> patches_;
   mutable std::unique_ptr<GpuTexture> gpu_;
 };
 

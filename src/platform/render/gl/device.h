@@ -23,6 +23,7 @@ struct Device {
   MeshPainter meshes;
   ShadowMap shadows;
   Framebuffer smoothed;
+  Framebuffer smoothedTarget;
   Framebuffer picture;
   Graphics::Statistics statistics;
 

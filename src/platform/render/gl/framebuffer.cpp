@@ -29,7 +29,8 @@ void Framebuffer::Prepare(glm::ivec2 size, int samples) {
   samples_ = samples;
   buffer_ = GlObject::NewFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, buffer_.Name());
-  color_ = samples ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples) : AttachColorTexture(size);
+  color_ =
+      samples ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples) : AttachColorTexture(size);
   depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     buffer_ = {};

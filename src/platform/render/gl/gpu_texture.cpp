@@ -74,7 +74,8 @@ void GpuTexture::ReadBack(Image& pixels) {
   pixels = target_.Read();
   for (Pixel& pixel : pixels.Pixels()) {
     if (pixel.a == 0) continue;
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = std::min(*channel * 255 / pixel.a, 255);
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b})
+      *channel = std::min(*channel * 255 / pixel.a, 255);
   }
 }
 

@@ -35,7 +35,8 @@ void SetFacing(const MeshDraw& draw) {
 Vec4 GroundShade(const MeshDraw& draw) {
   const Vec3 upwards{draw.toWorld[0].y, draw.toWorld[1].y, draw.toWorld[2].y};
   const float half = std::max(Length(upwards * draw.mesh->LocalBounds().Extents()), kTiny);
-  return {draw.bounds.Centre().y - half, 0.5f / half, draw.mesh->Data().groundShade, draw.material->worldMapped};
+  return {draw.bounds.Centre().y - half, 0.5f / half, draw.mesh->Data().groundShade,
+          draw.material->worldMapped};
 }
 
 Vec4 Rim(const Material& material) {
@@ -68,19 +69,18 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
   view_ = &view;
   lighting_ = &lighting;
   shadowed_ = shadows;
-  SceneBlock block{
-      .toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
-      .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
-      .eyeRight = {view.right, 0},
-      .eyeUp = {view.up, 0},
-      .eyeForward = {view.forward, 0},
-      .toSun = {-lighting.sunDirection, 0},
-      .sunColor = lighting.sun.ToVec4(),
-      .skyFill = lighting.skyFill.ToVec4(),
-      .groundFill = lighting.groundFill.ToVec4(),
-      .hazeColor = lighting.haze.ToVec4(),
-      .ranges = {lighting.hazeStart, 1 / std::max(lighting.hazeEnd - lighting.hazeStart, kTiny),
-                 std::max(lighting.shadowDistance, kTiny), shadows ? shadows->TexelSize() : 0}};
+  SceneBlock block{.toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
+                   .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
+                   .eyeRight = {view.right, 0},
+                   .eyeUp = {view.up, 0},
+                   .eyeForward = {view.forward, 0},
+                   .toSun = {-lighting.sunDirection, 0},
+                   .sunColor = lighting.sun.ToVec4(),
+                   .skyFill = lighting.skyFill.ToVec4(),
+                   .groundFill = lighting.groundFill.ToVec4(),
+                   .hazeColor = lighting.haze.ToVec4(),
+                   .ranges = {lighting.hazeStart, 1 / std::max(lighting.hazeEnd - lighting.hazeStart, kTiny),
+                              std::max(lighting.shadowDistance, kTiny), shadows ? shadows->TexelSize() : 0}};
   for (size_t i = 0; i < lighting.points.size(); ++i) {
     block.pointPlaces[i] = {lighting.points[i].position, 1 / lighting.points[i].range};
     block.pointColors[i] = lighting.points[i].color.ToVec4();
@@ -124,7 +124,8 @@ unsigned MeshPainter::Features(const MeshDraw& draw) const {
   if (material.shader == Shader::Unlit) return features;
   if (material.shader == Shader::Game && MatCap()) features |= kMatCap;
 
-  const float nearest = view_->DepthOf(draw.bounds.Centre()) - Dot(draw.bounds.Extents(), glm::abs(view_->forward));
+  const float nearest =
+      view_->DepthOf(draw.bounds.Centre()) - Dot(draw.bounds.Extents(), glm::abs(view_->forward));
   if (shadowed_ && draw.receivesShadows && nearest < lighting_->shadowDistance) {
     features |= software_ ? kShadowed : kShadowed | kWideShadowFilter;
   }

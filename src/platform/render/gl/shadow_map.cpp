@@ -23,7 +23,8 @@ ShadowMap::ShadowMap(int size) : size_(size), program_(kDepthVertexText, kDepthF
 }
 
 void ShadowMap::Aim(const View& view, const Lighting& lighting) {
-  const Mat4 toSun = glm::mat4_cast(Inverse(LookRotation(lighting.sunDirection, Cross(lighting.sunDirection, kRight))));
+  const Mat4 toSun =
+      glm::mat4_cast(Inverse(LookRotation(lighting.sunDirection, Cross(lighting.sunDirection, kRight))));
   Bounds seen;
   for (float depth : {0.f, lighting.shadowDistance}) {
     for (Vec3 corner : view.CornersAt(depth)) seen.Add(Vec3(toSun * Vec4(corner, 1)));
@@ -54,6 +55,8 @@ void ShadowMap::Draw(std::span<const MeshDraw> casters) {
   GlBindTexture(kShadowUnit, depth_.Name(), sampler_);
 }
 
-Mat4 ShadowMap::ToMap() const { return glm::scale(glm::translate(Mat4{1}, Vec3(0.5f)), Vec3(0.5f)) * toClip_; }
+Mat4 ShadowMap::ToMap() const {
+  return glm::scale(glm::translate(Mat4{1}, Vec3(0.5f)), Vec3(0.5f)) * toClip_;
+}
 
 }  // namespace karvoss

@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kDeepestInclude = 16;
 constexpr double kGroundShade = 0.25;
+constexpr std::array kKinds{"solids", "model",   "box",  "sphere", "cylinder",
+                            "lathe",  "extrude", "pipe", "hills"};
 
 // What a solid takes from those it lies within.
 struct Inherited {
@@ -28,7 +30,8 @@ struct Inherited {
     const std::string& text = json.AsString();
     const size_t nameEnd = std::min(text.find_first_of("*/"), text.size());
     const auto own = colors.find(text.substr(0, nameEnd));
-    return own == colors.end() ? Color::Parse(text) : own->second * Color::Parse("#FFFFFF" + text.substr(nameEnd));
+    return own == colors.end() ? Color::Parse(text)
+                               : own->second * Color::Parse("#FFFFFF" + text.substr(nameEnd));
   }
 };
 
@@ -120,19 +123,22 @@ Faces Paint(Shape shape, const Json& solid, const Inherited& style) {
       const Color color = Lerp(style.color, top, InverseLerp(bounds.min.y, bounds.max.y, corner.y));
       colors.push_back(Pixel::From(color.Brightened(brightness)));
     }
-    faces.push_back({std::move(corners), std::move(colors), {Pixel::Byte(style.glow), Pixel::Byte(style.gloss)}});
+    faces.push_back(
+        {std::move(corners), std::move(colors), {Pixel::Byte(style.glow), Pixel::Byte(style.gloss)}});
   }
   return faces;
 }
 
+int CountKinds(const Json& solid) {
+  return std::ranges::count_if(kKinds, [&](const char* kind) { return solid.Find(kind) != nullptr; });
+}
+
 void CheckMembers(const Json& solid) {
-  const auto kinds = {"solids", "model", "box", "sphere", "cylinder", "lathe", "extrude", "pipe", "hills"};
-  solid.AllowOnly({"solids", "model", "box",   "sphere", "cylinder", "lathe", "extrude", "pipe",  "hills", "depth",
-                   "radius", "cell",  "sides", "bevel",  "axis",     "taper", "rough",   "seed",  "color", "top",
-                   "colors", "glow",  "gloss", "vary",   "shade",    "at",    "turn",    "scale", "repeat", "mirror"});
-  if (std::ranges::count_if(kinds, [&](const char* kind) { return solid.Find(kind) != nullptr; }) != 1) {
-    throw Failure("a solid has exactly one of: {}", fmt::join(kinds, ", "));
-  }
+  solid.AllowOnly({"solids", "model", "box",    "sphere", "cylinder", "lathe", "extrude", "pipe",
+                   "hills",  "depth", "radius", "cell",   "sides",    "bevel", "axis",    "taper",
+                   "rough",  "seed",  "color",  "top",    "colors",   "glow",  "gloss",   "vary",
+                   "shade",  "at",    "turn",   "scale",  "repeat",   "mirror"});
+  if (CountKinds(solid) != 1) throw Failure("a solid has exactly one of: {}", fmt::join(kKinds, ", "));
 }
 
 void AddSolid(Faces& faces, const Json& solid, const Inherited& outer);
@@ -176,11 +182,14 @@ void AddSolid(Faces& faces, const Json& solid, const Inherited& outer) {
 
 // A model that only recolours or moves another is shaded like it.
 float ReadShade(const Json& model, const ModelSource& source) {
-  if (!model.Find("shade") && model.Find("model")) return ReadShade(source(model.At("model").AsString()), source);
+  if (!model.Find("shade") && model.Find("model"))
+    return ReadShade(source(model.At("model").AsString()), source);
   return model.Or("shade", kGroundShade).AsFloat();
 }
 
 }  // namespace
+
+bool IsModel(const Json& json) { return CountKinds(json) > 0 && !json.Find("type"); }
 
 MeshData BuildModel(const Json& model, const ModelSource& source) {
   Faces faces;

@@ -32,7 +32,8 @@ void AddArc(Outline& outline, const Json::Array& arc) {
 }
 
 // Whether the corner can be cut off without cutting through the rest of the outline.
-bool IsEar(std::span<const Vec2> outline, const std::vector<int>& left, std::array<int, 3> corner, float sign) {
+bool IsEar(std::span<const Vec2> outline, const std::vector<int>& left, std::array<int, 3> corner,
+           float sign) {
   const Vec2 a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
   if (Turn(a, b, c) * sign < 0) return false;
   return std::ranges::none_of(left, [&](int other) {

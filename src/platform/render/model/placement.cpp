@@ -45,7 +45,8 @@ void AddRepeats(std::vector<Mat4>& placements, const Json& repeat, Vec3 place, c
   const Vec3 grow = ReadVector(repeat.Or("grow", 1));
   RandomStream random(repeat.Or("seed", 0).AsInt() + placements.size());
   for (int i = 0; i < count; ++i) {
-    const Mat4 moved = glm::translate(kUnmoved, place + step * static_cast<float>(i) + Within(random, jitter));
+    const Mat4 moved =
+        glm::translate(kUnmoved, place + step * static_cast<float>(i) + Within(random, jitter));
     const Mat4 spun = glm::mat4_cast(FromEuler(Within(random, spin)));
     const Mat4 grown = glm::scale(kUnmoved, Vec3(random.Range(grow.x, grow.y)));
     placements.push_back(RingTurn(repeat, i, count) * moved * spun * grown * pose);

@@ -70,7 +70,8 @@ float RollingNoise(Vec2 place, uint64_t seed) {
 
 Vec3 AreaNormal(const Polygon& polygon) {
   Vec3 sum{};
-  for (size_t i = 2; i < polygon.size(); ++i) sum += Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
+  for (size_t i = 2; i < polygon.size(); ++i)
+    sum += Cross(polygon[i - 1] - polygon[0], polygon[i] - polygon[0]);
   return sum;
 }
 
@@ -81,9 +82,9 @@ Shape Extrusion(Outline outline, float depth, float bevel) {
   bevel = std::min(bevel, depth * kWidestBevel);
   if (bevel <= 0) return Loft({RingAt(outline, -half), RingAt(outline, half)}, true);
   const Outline inset = Inset(outline, bevel);
-  return Loft(
-      {RingAt(inset, -half), RingAt(outline, bevel - half), RingAt(outline, half - bevel), RingAt(inset, half)},
-      true);
+  return Loft({RingAt(inset, -half), RingAt(outline, bevel - half), RingAt(outline, half - bevel),
+               RingAt(inset, half)},
+              true);
 }
 
 Shape Box(Vec3 size, float bevel) {
@@ -95,8 +96,15 @@ Shape Box(Vec3 size, float bevel) {
   const Vec3 core = half - bevel;
   const auto ring = [&](float rim, float z) {
     const float x = core.x + rim, y = core.y + rim;
-    return RingAt({{-core.x, -y}, {core.x, -y}, {x, -core.y}, {x, core.y},
-                   {core.x, y}, {-core.x, y}, {-x, core.y}, {-x, -core.y}}, z);
+    return RingAt({{-core.x, -y},
+                   {core.x, -y},
+                   {x, -core.y},
+                   {x, core.y},
+                   {core.x, y},
+                   {-core.x, y},
+                   {-x, core.y},
+                   {-x, -core.y}},
+                  z);
   };
   return Loft({ring(0, -half.z), ring(bevel, -core.z), ring(bevel, core.z), ring(0, half.z)}, true);
 }
@@ -104,7 +112,8 @@ Shape Box(Vec3 size, float bevel) {
 Shape Lathe(const Outline& profile, int sides) {
   if (profile.size() < 2) throw Failure("a profile needs at least 2 points");
   std::vector<Polygon> rings;
-  for (Vec2 point : profile) rings.push_back(Circle(kUp * point.y, kRight * point.x, kForward * point.x, sides));
+  for (Vec2 point : profile)
+    rings.push_back(Circle(kUp * point.y, kRight * point.x, kForward * point.x, sides));
   return Loft(rings, Distance(profile.front(), profile.back()) > kSameCorner);
 }
 

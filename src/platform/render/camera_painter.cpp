@@ -1,0 +1,147 @@
+#include "platform/render/camera_painter.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/material.h"
+#include "platform/render/projector.h"
+#include "platform/render/renderer.h"
+#include "platform/render/running.h"
+
+namespace karvoss {
+namespace {
+
+int SortingRank(const std::string& layer) {
+  return layer == "Background" ? -1 : layer == "Foreground" ? 1 : 0;
+}
+
+Lighting LightingOf(const Ref<Environment>& environment, const View& view) {
+  return environment ? environment->LightingFor(view) : Atmosphere().LightingFor(view);
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+}  // namespace
+
+Mat4 PixelsToClip(Vec2 size, float depth) {
+  return glm::scale(glm::translate(Mat4{1}, {-1, -1, depth}), {2.f / size, 0});
+}
+
+CameraPainter::CameraPainter(const Camera& camera, const DrawQueue& queue)
+    : camera_(camera),
+      environment_(Environment::For(camera)),
+      view_(camera.CurrentView()),
+      lighting_(LightingOf(environment_, view_)) {
+  for (const Ref<Renderer>& renderer : Running<Renderer>::All()) Gather(*renderer);
+  for (const DrawQueue::Entry& entry : queue.Entries()) Gather(entry);
+  std::ranges::stable_sort(solids_, {}, &Item::key);
+  std::ranges::stable_sort(seeThrough_, {}, &Item::key);
+}
+
+void CameraPainter::Gather(const Renderer& renderer) {
+  if (!camera_.cullingMask.Contains(renderer.node->Layer())) return;
+  const Bounds bounds = renderer.WorldBounds();
+  if (!view_.frustum.Touches(bounds)) return;
+  const int layer = SortingRank(renderer.sortingLayer);
+  const float depth = view_.DepthOf(bounds.Centre());
+  if (!renderer.HasMeshes())
+    return seeThrough_.push_back({{layer, renderer.sortingOrder, 0, -depth}, &renderer});
+
+  std::vector<MeshDraw> draws;
+  renderer.AddMeshes(draws);
+  for (const MeshDraw& draw : draws) {
+    const bool seeThrough = draw.material->IsSeeThrough();
+    const SortKey key{layer, renderer.sortingOrder, draw.material->renderQueue, seeThrough ? -depth : depth};
+    (seeThrough ? seeThrough_ : solids_).push_back({key, &renderer, draw});
+  }
+}
+
+void CameraPainter::Gather(const DrawQueue::Entry& entry) {
+  const bool inWorld = entry.space == DrawQueue::Space::World;
+  if (inWorld ? !camera_.cullingMask.Contains(entry.layer) : entry.camera != &camera_) return;
+  const float depth = inWorld ? view_.DepthOf(entry.toWorld[3]) : entry.distance;
+  seeThrough_.push_back({.key = {0, entry.order, 0, -depth}, .entry = &entry});
+}
+
+void CameraPainter::Paint(GLuint framebuffer) {
+  const ShadowMap* shadows = PaintShadows();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, view_.pixels.x, view_.pixels.y);
+  Clear();
+  device_.meshes.Begin(view_, lighting_, shadows);
+  for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
+  // After the solids, so that only the sky that shows is paid for.
+  if (camera_.clear == CameraClear::Sky && environment_) PaintSky();
+  for (const Ref<Projector>& projector : Running<Projector>::All()) PaintProjector(*projector);
+  PaintSeeThrough();
+}
+
+const ShadowMap* CameraPainter::PaintShadows() {
+  if (lighting_.shadowDistance <= 0 || solids_.empty()) return nullptr;
+  device_.shadows.Aim(view_, lighting_);
+  const Frustum reach = device_.shadows.Reach();
+  std::vector<MeshDraw> casters;
+  for (const Ref<Renderer>& renderer : Running<Renderer>::All()) {
+    if (camera_.cullingMask.Contains(renderer->node->Layer()) && renderer->CastsShadows() &&
+        reach.Touches(renderer->WorldBounds())) {
+      renderer->AddMeshes(casters);
+    }
+  }
+  if (casters.empty()) return nullptr;
+  device_.shadows.Draw(casters);
+  return &device_.shadows;
+}
+
+void CameraPainter::Clear() {
+  if (camera_.clear == CameraClear::Nothing) return;
+  const Color color = camera_.background.Brightened(camera_.background.a);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | (camera_.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+void CameraPainter::PaintSky() {
+  DrawList sky;
+  environment_->AddSky(sky, view_.pixels);
+  device_.lists.Draw(sky, PixelsToClip(view_.pixels, 1));
+}
+
+// The solids under the projector are drawn again, but only within its box on the screen.
+void CameraPainter::PaintProjector(const Projector& projector) {
+  const Mat4 toWorld = projector.BoxToWorld();
+  const Bounds box = Bounds{Vec3(-1), Vec3(1)}.Transformed(toWorld);
+  const Rect area = view_.Covered(box);
+  if (!view_.frustum.Touches(box) || area.IsEmpty() || glm::determinant(toWorld) == 0) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
+  for (const Item& solid : solids_) {
+    if (solid.mesh.receivesShadows && Overlap(solid.mesh.bounds, box) &&
+        projector.FallsOn(solid.renderer->node)) {
+      device_.meshes.Project(solid.mesh, glm::inverse(toWorld), projector.color, projector.texture.Get());
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void CameraPainter::PaintSeeThrough() {
+  DrawList pending;
+  for (const Item& item : seeThrough_) {
+    if (!item.entry && !item.mesh.mesh) {
+      item.renderer->AddTriangles(pending, view_, lighting_);
+      continue;
+    }
+    device_.lists.Draw(pending, view_.toClip);
+    pending.Clear();
+    item.entry ? device_.lists.Draw(item.entry->list, ToClip(*item.entry)) : device_.meshes.Draw(item.mesh);
+  }
+  device_.lists.Draw(pending, view_.toClip);
+}
+
+Mat4 CameraPainter::ToClip(const DrawQueue::Entry& entry) const {
+  if (entry.space == DrawQueue::Space::World) return view_.toClip * entry.toWorld;
+  const Vec4 sheet = view_.projection * Vec4{0, 0, std::max(entry.distance, camera_.nearClip), 1};
+  return PixelsToClip(view_.pixels, Clamp(sheet.z / sheet.w, -1.f, 1.f));
+}
+
+}  // namespace karvoss

@@ -1,0 +1,12 @@
+// Whole pictures. These need an open context.
+#pragma once
+
+#include "platform/render/draw_queue.h"
+
+namespace karvoss {
+
+// Draws every camera and the overlays, at the Screen's size, and leaves the result in that framebuffer.
+void PaintFrame(unsigned framebuffer, bool smooth);
+void PaintTargetTexture(const Camera& camera, const DrawQueue& queue);
+
+}  // namespace karvoss
