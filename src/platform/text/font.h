@@ -4,10 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/reflect/enum_names.h"
+
 namespace karvoss {
 
 // Title is Bebas Neue, which has capitals only; the other two are Play.
-enum class Typeface { Text, Bold, Title };
+KV_ENUM(Typeface, Text, Bold, Title);
 
 // The coverage of one glyph, top row first.
 struct GlyphBitmap {
