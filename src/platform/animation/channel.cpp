@@ -6,7 +6,7 @@ namespace {
 using Kind = TypeInfo::Kind;
 
 // Rectangles of the interface are placed by this field, and not by their node.
-constexpr std::string_view kRectanglePosition = "anchoredPosition";
+constexpr std::string_view kRectanglePosition = "at";
 
 std::pair<std::string_view, std::string_view> SplitAtDot(std::string_view text) {
   const size_t dot = text.find('.');

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/scene/frames.h"
 #include "platform/state/process_state.h"
 
 namespace karvoss {
@@ -29,6 +30,9 @@ struct InputState {
 
 InputState state;
 KV_RESETS(state);
+
+constexpr int kBeforeAllElse = -100;
+KV_SYSTEM(Phase::Background, &InputFeed::BeginFrame, kBeforeAllElse);
 
 size_t Bit(Key key) { return static_cast<size_t>(key); }
 

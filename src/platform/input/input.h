@@ -65,7 +65,7 @@ class InputFeed {
   // For when the window loses the focus, and so will not hear the releases.
   static void ReleaseAll();
 
-  // Takes this frame's reports from the queue. To be called once, before anything else in the frame.
+  // Takes this frame's reports from the queue. Every frame begins with it.
   static void BeginFrame();
 };
 

@@ -21,7 +21,8 @@ constexpr float kWidestOutline = 0.25f;
 int RenditionSize(float pixelSize) {
   constexpr float kStepsPerDoubling = 3, kOversampling = 1.5f, kOversampledUpTo = 64;
   const float wanted = std::max(pixelSize, std::min(pixelSize * kOversampling, kOversampledUpTo));
-  const float steps = std::ceil(std::log2(Clamp(wanted, kSmallestRendition, kLargestRendition)) * kStepsPerDoubling);
+  const float steps =
+      std::ceil(std::log2(Clamp(wanted, kSmallestRendition, kLargestRendition)) * kStepsPerDoubling);
   return RoundToInt(std::exp2(steps / kStepsPerDoubling));
 }
 
@@ -56,7 +57,9 @@ struct Atlas {
       }
     }
     // One pixel of the padding is drawn too, for a soft edge.
-    const auto padded = [&](Vec2 low, float scale) { return Rect{(low - 1.f) / scale, (low + Vec2(size) + 1.f) / scale}; };
+    const auto padded = [&](Vec2 low, float scale) {
+      return Rect{(low - 1.f) / scale, (low + Vec2(size) + 1.f) / scale};
+    };
     return {page, padded(corner, kPageSize), padded({bitmap.left, bitmap.top - size.y}, fontSize)};
   }
 };

@@ -53,7 +53,9 @@ void Canvas::FitToScreen() {
   }
 }
 
-CanvasSpace Canvas::SpaceInEffect() const { return space == CanvasSpace::Camera && !camera ? CanvasSpace::Overlay : space; }
+CanvasSpace Canvas::SpaceInEffect() const {
+  return space == CanvasSpace::Camera && !camera ? CanvasSpace::Overlay : space;
+}
 
 Ref<Camera> Canvas::Viewer() const {
   if (SpaceInEffect() == CanvasSpace::Overlay) return {};
@@ -89,7 +91,7 @@ std::optional<Vec2> Canvas::ScreenToElement(Vec2 pixel, const Mat4& elementToShe
 
 void Canvas::OnLoaded() {
   UiRect::Of(node);
-  FitToScreen();
+  if (!node->IsTemplate()) FitToScreen();
 }
 
 void Canvas::OnEnable() {
@@ -101,7 +103,8 @@ void Canvas::OnDisable() { std::erase(running, Ref(this)); }
 
 std::optional<Vec2> ScreenToLocal(Ref<Node> element, Vec2 pixel) {
   const Ref<Canvas> canvas = Canvas::RootOf(element);
-  return canvas ? canvas->ScreenToElement(pixel, canvas->WorldToSheet() * element->WorldMatrix()) : std::nullopt;
+  return canvas ? canvas->ScreenToElement(pixel, canvas->WorldToSheet() * element->WorldMatrix())
+                : std::nullopt;
 }
 
 Vec2 LocalToScreen(Ref<Node> element, Vec2 point) {

@@ -4,8 +4,8 @@
 
 namespace karvoss {
 
-// Writes the text of a key into the UiText on its node: when it is shown and when the language changes, and at
-// no other time, so code may go on to fill in or replace the text. Without a key it does nothing.
+// Writes the text of a key into the UiText on its node: when it is shown and when the language changes, and
+// at no other time, so code may go on to fill in or replace the text. Without a key it does nothing.
 class LocalizedText : public Component {
  public:
   std::string key;

@@ -13,12 +13,9 @@ class UiGraphic : public Component {
   Color color = kWhite;
   bool takesHits = true;  // Whether taps stop at it, however transparent it is.
 
-  float Alpha() const { return color.a; }
-  void SetAlpha(float alpha) { color.a = alpha; }
-
   virtual void Paint(Painter& painter, const Rect& area) const = 0;
 
-  KV_FIELDS(UiGraphic, Component, color, (alpha, Alpha, SetAlpha), takesHits);
+  KV_FIELDS(UiGraphic, Component, color, takesHits);
 };
 
 // A component that decides point by point whether the graphic on its node takes a tap.

@@ -12,7 +12,7 @@ float EaseOutBack(float t) {
 
 }  // namespace
 
-KV_REGISTER(UiGroup, UiMask, UiAppear, UiPulse);
+KV_REGISTER(UiGroup, UiMask, UiAppear);
 
 void UiGroup::Modify(UiContext& context) const {
   context.tint.a *= Clamp01(alpha);
@@ -30,13 +30,6 @@ void UiAppear::Modify(UiContext& context) const {
   const float eased = EaseOutBack(progress);
   context.tint.a *= Clamp01(eased);
   context.AddFlourish(LerpUnclamped(fromScale, 1, eased), from * (1 - eased));
-}
-
-void UiPulse::Modify(UiContext& context) const {
-  constexpr double kFullTurn = 360;
-  const float swing = 0.5f - 0.5f * static_cast<float>(std::cos(Time::Real() * 2 * kPi / period));
-  context.tint.a *= 1 - fade * swing;
-  context.AddFlourish(1 + grow * swing, sway * swing, static_cast<float>(std::fmod(Time::Real() * spin, kFullTurn)));
 }
 
 }  // namespace karvoss

@@ -45,18 +45,4 @@ class UiAppear : public Component, public UiModifier {
   KV_FIELDS(UiAppear, Component, seconds, delay, fromScale, from);
 };
 
-// Draws the eye with an endless motion in real time. Only the drawing moves.
-class UiPulse : public Component, public UiModifier {
- public:
-  float period = 1;  // Seconds.
-  float grow = 0;    // As a fraction of the size.
-  Vec2 sway{};       // Layout units.
-  float fade = 0;    // How much alpha it loses.
-  float spin = 0;    // Degrees a second, clockwise.
-
-  void Modify(UiContext& context) const override;
-
-  KV_FIELDS(UiPulse, Component, period, grow, sway, fade, spin);
-};
-
 }  // namespace karvoss

@@ -20,12 +20,16 @@ bool IsOnScreen(const DisplayItem& item) {
   Rect box = item.context.Box();
   if (item.context.clip) box = box.Intersection(*item.context.clip);
   if (box.IsEmpty() || item.context.tint.a * item.graphic->color.a < kFaintestVisible) return false;
-  return !Between(item.canvas->SheetToScreen({box.min, 0}), item.canvas->SheetToScreen({box.max, 0})).Intersection(WholeScreen()).IsEmpty();
+  return !Between(item.canvas->SheetToScreen({box.min, 0}), item.canvas->SheetToScreen({box.max, 0}))
+              .Intersection(WholeScreen())
+              .IsEmpty();
 }
 
 bool RunsOffTheScreen(const DisplayItem& item, const UiText& label) {
   if (item.context.clip || item.canvas->space == CanvasSpace::World) return false;
-  const auto isOff = [&](size_t index) { return !WholeScreen().Contains(LocalToScreen(label.node, label.CaretAt(index).Centre())); };
+  const auto isOff = [&](size_t index) {
+    return !WholeScreen().Contains(LocalToScreen(label.node, label.CaretAt(index).Centre()));
+  };
   return isOff(0) || isOff(label.text.size());
 }
 
@@ -38,7 +42,9 @@ std::optional<Rect> ScreenRectOf(Ref<Node> element) {
 }
 
 bool IsVisible(Ref<Node> element) {
-  return std::ranges::any_of(CollectDisplayList(), [&](const DisplayItem& item) { return item.graphic->node->IsWithin(element) && IsOnScreen(item); });
+  return std::ranges::any_of(CollectDisplayList(), [&](const DisplayItem& item) {
+    return item.graphic->node->IsWithin(element) && IsOnScreen(item);
+  });
 }
 
 std::optional<Vec2> FindTapPoint(Ref<Node> element) {
@@ -62,7 +68,8 @@ std::vector<ShownText> VisibleTexts() {
   for (const DisplayItem& item : CollectDisplayList()) {
     const Ref<UiText> label = item.graphic.As<UiText>();
     if (!label || label->text.empty() || !IsOnScreen(item)) continue;
-    texts.push_back({label, label->rich ? WithoutMarkup(label->text) : label->text, label->Overflows() || RunsOffTheScreen(item, *label)});
+    texts.push_back({label, label->rich ? WithoutMarkup(label->text) : label->text,
+                     label->Overflows() || RunsOffTheScreen(item, *label)});
   }
   return texts;
 }

@@ -13,7 +13,8 @@ class UiText;
 // In pixels; nothing for a node outside every canvas.
 std::optional<Rect> ScreenRectOf(Ref<Node> element);
 
-// Whether some graphic at or below the node is on screen, not masked away and not faded out. It may be covered.
+// Whether some graphic at or below the node is on screen, not masked away and not faded out. It may be
+// covered.
 bool IsVisible(Ref<Node> element);
 
 // A pixel at which a tap is heard by whatever would hear a tap on this element; nothing when it is hidden or
@@ -22,7 +23,7 @@ std::optional<Vec2> FindTapPoint(Ref<Node> element);
 
 struct ShownText {
   Ref<UiText> label;
-  std::string text;  // Without markup.
+  std::string text;        // Without markup.
   bool overflows = false;  // It does not fit its area even when shrunk, or runs off the screen.
 };
 

@@ -44,7 +44,8 @@ void UiText::Arrange() {
   if (fit == UiFit::None) return;
   const Ref<UiRect> rect = UiRect::Of(node);
   const Vec2 extent = Block(rect->Area()).extent;
-  rect->SetSize({FitsAlong(fit, 0) ? extent.x : rect->Width(), FitsAlong(fit, 1) ? extent.y : rect->Height()});
+  rect->SetSize(
+      {FitsAlong(fit, 0) ? extent.x : rect->Width(), FitsAlong(fit, 1) ? extent.y : rect->Height()});
 }
 
 TextStyle UiText::Style() const { return {font, size, spacing, lineHeight, align.Point().x, rich}; }
@@ -52,7 +53,8 @@ TextStyle UiText::Style() const { return {font, size, spacing, lineHeight, align
 // The empty space above the first line and below the last may stick out.
 Vec2 UiText::RoomIn(const Rect& area) const {
   constexpr float kEmptyPartOfALine = 0.25f;
-  return {FitsAlong(fit, 0) ? kInfinity : area.Size().x, FitsAlong(fit, 1) ? kInfinity : area.Size().y + size * kEmptyPartOfALine};
+  return {FitsAlong(fit, 0) ? kInfinity : area.Size().x,
+          FitsAlong(fit, 1) ? kInfinity : area.Size().y + size * kEmptyPartOfALine};
 }
 
 const TextBlock& UiText::Block(const Rect& area) const {

@@ -22,8 +22,8 @@ class UiText : public UiGraphic, public UiArranger {
   UiFit fit = UiFit::None;
   float spacing = 0;  // Between letters, as a fraction of the size.
   float lineHeight = 1;
-  float outline = 0;  // In layout units.
-  float shadow = 0;   // How far it falls.
+  float outline = 0;                              // In layout units.
+  float shadow = 0;                               // How far it falls.
   Color outlineColor{0.086f, 0.075f, 0.059f, 1};  // Also of the shadow.
 
   // Shows a whole number in plain digits.
@@ -58,7 +58,8 @@ class UiText : public UiGraphic, public UiArranger {
   mutable Request request_;
   mutable TextBlock block_;
 
-  KV_FIELDS(UiText, UiGraphic, text, font, size, minSize, align, wrap, rich, fit, spacing, lineHeight, outline, shadow, outlineColor);
+  KV_FIELDS(UiText, UiGraphic, text, font, size, minSize, align, wrap, rich, fit, spacing, lineHeight,
+            outline, shadow, outlineColor);
 };
 
 }  // namespace karvoss

@@ -37,7 +37,8 @@ void UiControl::Modify(UiContext& context) const {
     if (dims) context.tint = context.tint.Brightened(kDimmedBrightness);
     return;
   }
-  const float depth = IsHeld() ? 1 : 1 - Clamp01(static_cast<float>(Time::Real() - releasedAt_) / kRiseSeconds);
+  const float depth =
+      IsHeld() ? 1 : 1 - Clamp01(static_cast<float>(Time::Real() - releasedAt_) / kRiseSeconds);
   if (!sinks || depth == 0) return;
   context.tint = context.tint.Brightened(Lerp(1, kSunkBrightness, depth));
   context.AddFlourish(Lerp(1, kSunkScale, depth), {0, -kSunkDepth * depth});

@@ -28,7 +28,9 @@ void UiInputField::Unfocus() {
   if (std::exchange(focused_, false)) onEndEdit(text_);
 }
 
-void UiInputField::MoveCaret(size_t position) { caret_ = selectionAnchor_ = std::min(position, CountCodePoints(text_)); }
+void UiInputField::MoveCaret(size_t position) {
+  caret_ = selectionAnchor_ = std::min(position, CountCodePoints(text_));
+}
 
 void UiInputField::OnPointerClick(const PointerEvent&) {
   if (IsInteractable()) Focus();
@@ -55,7 +57,8 @@ void UiInputField::ReadKeys() {
   if (Input::KeyPressed(Key::Right)) MoveCaret(caret_ + 1);
   if (Input::KeyPressed(Key::Home)) MoveCaret(0);
   if (Input::KeyPressed(Key::End)) MoveCaret(text_.size());
-  const bool tappedElsewhere = Input::PointerPressed() && Pointers::PressTargetOf(Pointers::HitAt(Input::PointerPosition())) != node;
+  const bool tappedElsewhere =
+      Input::PointerPressed() && Pointers::PressTargetOf(Pointers::HitAt(Input::PointerPosition())) != node;
   if (Input::KeyPressed(Key::Enter) || tappedElsewhere) Unfocus();
 }
 
@@ -67,7 +70,8 @@ void UiInputField::Insert(std::string_view typed, size_t before, size_t after) {
   }
   std::u32string characters = DecodeUtf8(text_), inserted = DecodeUtf8(typed);
   characters.erase(first, end - first);
-  if (maxLength > 0) inserted.resize(std::min(inserted.size(), maxLength - std::min<size_t>(maxLength, characters.size())));
+  if (maxLength > 0)
+    inserted.resize(std::min(inserted.size(), maxLength - std::min<size_t>(maxLength, characters.size())));
   SetText(EncodeUtf8(characters.insert(first, inserted)));
   MoveCaret(first + inserted.size());
 }

@@ -7,7 +7,8 @@ namespace karvoss {
 class UiImage;
 class UiText;
 
-// One line of text that the player types. A tap gives it the keyboard; Enter or a tap elsewhere takes it away.
+// One line of text that the player types. A tap gives it the keyboard; Enter or a tap elsewhere takes it
+// away.
 class UiInputField : public UiControl {
  public:
   UiInputField() { sinks = false; }

@@ -25,7 +25,9 @@ KV_REGISTER(UiScrollView);
 Vec2 UiScrollView::NormalizedPosition() const {
   LayOutNow(content->node);
   const Rect range = Range();
-  const auto along = [&](int axis) { return range.Size()[axis] > 0 ? (range.max - Position())[axis] / range.Size()[axis] : 0; };
+  const auto along = [&](int axis) {
+    return range.Size()[axis] > 0 ? (range.max - Position())[axis] / range.Size()[axis] : 0;
+  };
   return {along(0), along(1)};
 }
 
@@ -33,7 +35,8 @@ void UiScrollView::SetPosition(int axis, float normalized) {
   LayOutNow(content->node);
   const Rect range = Range();
   Vec2 position = Position();
-  position[axis] = LerpUnclamped(range.max[axis], range.min[axis], std::isfinite(normalized) ? normalized : 0);
+  position[axis] =
+      LerpUnclamped(range.max[axis], range.min[axis], std::isfinite(normalized) ? normalized : 0);
   content->SetLocalPosition(position);
   velocity[axis] = 0;
 }
@@ -54,7 +57,8 @@ void UiScrollView::OnDrag(const PointerEvent& event) {
   const Vec2 wanted = *point + grip_, allowed = glm::clamp(wanted, range.min, range.max);
   Vec2 position = Position();
   for (const int axis : {0, 1}) {
-    if (Scrolls(axis)) position[axis] = allowed[axis] + (elastic ? Resisted((wanted - allowed)[axis], ViewSize()[axis]) : 0);
+    if (Scrolls(axis))
+      position[axis] = allowed[axis] + (elastic ? Resisted((wanted - allowed)[axis], ViewSize()[axis]) : 0);
   }
   content->SetLocalPosition(position);
 }
@@ -65,7 +69,8 @@ void UiScrollView::OnWheel(float notches) {
   const int axis = vertical ? 1 : 0;
   if (!Scrolls(axis)) return;
   Vec2 position = Position();
-  position[axis] = Clamp(position[axis] + (vertical ? -notches : notches) * kWheelStep, Range().min[axis], Range().max[axis]);
+  position[axis] = Clamp(position[axis] + (vertical ? -notches : notches) * kWheelStep, Range().min[axis],
+                         Range().max[axis]);
   content->SetLocalPosition(position);
   velocity = {};
 }

@@ -40,7 +40,8 @@ class UiSlider : public UiControl, public DragHandler, public UiArranger {
 
   float value_ = 0;
 
-  KV_FIELDS(UiSlider, UiControl, minimum, maximum, wholeNumbers, vertical, fill, handle, (value, value_), SetValue);
+  KV_FIELDS(UiSlider, UiControl, minimum, maximum, wholeNumbers, vertical, fill, handle, (value, value_),
+            SetValue);
 };
 
 // A slider from 0 to 1 whose handle may cover a part of the track. Also serves as a marker on a line.

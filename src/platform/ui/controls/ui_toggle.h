@@ -9,8 +9,8 @@ class UiToggle : public UiButton {
  public:
   Ref<Node> onMark;   // Shown while it is on.
   Ref<Node> offMark;  // Shown while it is off.
-  // When set, it is one choice among the toggles below that node: switching it on switches those off that name
-  // the same node, and a tap cannot switch it off.
+  // When set, it is one choice among the toggles below that node: switching it on switches those off that
+  // name the same node, and a tap cannot switch it off.
   Ref<Node> group;
 
   // Raised on every change, also one made by code.

@@ -24,10 +24,12 @@ struct Collector {
     if (const Ref<UiRect> rect = node.Get<UiRect>()) context.area = rect->Area();
     context.toSheet = worldToSheet * node.WorldMatrix();
     for (const Ref<Component>& component : node.ComponentsView()) {
-      if (const auto modifier = component.As<UiModifier>(); modifier && component->IsRunning()) modifier->Modify(context);
+      if (const auto modifier = component.As<UiModifier>(); modifier && component->IsRunning())
+        modifier->Modify(context);
     }
     for (const Ref<Component>& component : node.ComponentsView()) {
-      if (const auto graphic = component.As<UiGraphic>(); graphic && graphic->IsRunning()) items.push_back({graphic, canvas, context});
+      if (const auto graphic = component.As<UiGraphic>(); graphic && graphic->IsRunning())
+        items.push_back({graphic, canvas, context});
     }
     for (const Ref<Node>& child : node.ChildrenView()) Visit(*child, context);
   }
@@ -39,24 +41,30 @@ bool IsShown(const Canvas& canvas) {
 
 auto Depth(const DisplayItem& item) {
   const Ref<Camera> viewer = item.canvas->Viewer();
-  return std::tuple(viewer ? viewer->depth : kInfinity, item.canvas->space != CanvasSpace::World, item.context.order);
+  return std::tuple(viewer ? viewer->depth : kInfinity, item.canvas->space != CanvasSpace::World,
+                    item.context.order);
 }
 
 void Paint(const DisplayItem& item, DrawList& list) {
   const UiContext& context = item.context;
   if (context.tint.a * item.graphic->color.a <= 0) return;
   if (context.clip && context.clip->Intersection(context.Box()).IsEmpty()) return;
-  const auto onScreen = [&](Vec2 point) { return item.canvas->SheetToScreen(context.toSheet * Vec4(point, 0, 1)); };
+  const auto onScreen = [&](Vec2 point) {
+    return item.canvas->SheetToScreen(context.toSheet * Vec4(point, 0, 1));
+  };
   list.SetClip(context.clip);
-  Painter painter(list, context.flourish * context.toSheet, Distance(onScreen({0, 0}), onScreen({0, 1})), context.tint);
+  Painter painter(list, context.flourish * context.toSheet, Distance(onScreen({0, 0}), onScreen({0, 1})),
+                  context.tint);
   item.graphic->Paint(painter, context.area);
 }
 
 void Submit(DrawQueue& queue, DrawList list, const Canvas& canvas, int order) {
   switch (canvas.SpaceInEffect()) {
     case CanvasSpace::Overlay: return queue.AddOverlay(std::move(list), order);
-    case CanvasSpace::Camera: return queue.AddThroughCamera(std::move(list), *canvas.camera, canvas.distance, order);
-    case CanvasSpace::World: return queue.AddInWorld(std::move(list), canvas.node->WorldMatrix(), canvas.node->Layer(), order);
+    case CanvasSpace::Camera:
+      return queue.AddThroughCamera(std::move(list), *canvas.camera, canvas.distance, order);
+    case CanvasSpace::World:
+      return queue.AddInWorld(std::move(list), canvas.node->WorldMatrix(), canvas.node->Layer(), order);
   }
 }
 
@@ -66,8 +74,10 @@ void DrawInterface(DrawQueue& queue) {
   for (auto item = items.begin(); item != items.end(); ++item) {
     Paint(*item, list);
     const auto next = std::next(item);
-    const bool endsSheet = next == items.end() || next->canvas != item->canvas || next->context.order != item->context.order;
-    if (endsSheet && !list.IsEmpty()) Submit(queue, std::exchange(list, {}), *item->canvas, item->context.order);
+    const bool endsSheet =
+        next == items.end() || next->canvas != item->canvas || next->context.order != item->context.order;
+    if (endsSheet && !list.IsEmpty())
+      Submit(queue, std::exchange(list, {}), *item->canvas, item->context.order);
   }
 }
 
@@ -80,10 +90,10 @@ Rect UiContext::Box() const {
   return {box.min, box.max};
 }
 
-void UiContext::AddFlourish(float scale, Vec2 shift, float degreesClockwise) {
-  const Vec3 middle = toSheet * Vec4(area.Centre(), 0, 1), moved = toSheet * Vec4(area.Centre() + shift, 0, 1);
-  const Mat4 turned = glm::rotate(glm::translate(flourish, moved), -degreesClockwise * kDegreesToRadians, kForward);
-  flourish = glm::translate(glm::scale(turned, Vec3(scale)), -middle);
+void UiContext::AddFlourish(float scale, Vec2 shift) {
+  const Vec3 middle = toSheet * Vec4(area.Centre(), 0, 1),
+             moved = toSheet * Vec4(area.Centre() + shift, 0, 1);
+  flourish = glm::translate(glm::scale(glm::translate(flourish, moved), Vec3(scale)), -middle);
 }
 
 bool DisplayItem::Covers(Vec2 pixel) const {

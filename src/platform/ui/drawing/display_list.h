@@ -22,8 +22,8 @@ struct UiContext {
 
   // The box on the sheet around the area.
   Rect Box() const;
-  // Scales and turns the drawing about the middle of the area and shifts it, in the element's units.
-  void AddFlourish(float scale, Vec2 shift, float degreesClockwise = 0);
+  // Scales the drawing about the middle of the area and shifts it, in the element's units.
+  void AddFlourish(float scale, Vec2 shift);
 };
 
 // A component that changes how its node and all below it are drawn or hit.

@@ -47,7 +47,9 @@ void Painter::Sliced(DrawStyle style, const Rect& area, Color color, float borde
   style.detail = pixelsPerUnit_ * borderScale;
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const auto cell = [&](const auto& lines) { return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}}; };
+      const auto cell = [&](const auto& lines) {
+        return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
+      };
       Quad(style, cell(points), cell(uvs), color);
     }
   }
@@ -63,11 +65,14 @@ void Painter::Glyphs(const TextBlock& block, Typeface typeface, Vec2 topLeft, co
   const float size = block.fontSize;
   for (const PlacedGlyph& placed : block.glyphs) {
     Color color = ink.color;
-    if (placed.color) color = (ink.followsMarkup ? *placed.color : color).WithAlpha(color.a * placed.color->a);
+    if (placed.color)
+      color = (ink.followsMarkup ? *placed.color : color).WithAlpha(color.a * placed.color->a);
     if (placed.code <= U' ' || color.a <= 0) continue;
-    const AtlasGlyph& glyph = GlyphAtlas::Find(typeface, placed.code, size * pixelsPerUnit_, ink.outline / size);
+    const AtlasGlyph& glyph =
+        GlyphAtlas::Find(typeface, placed.code, size * pixelsPerUnit_, ink.outline / size);
     const Vec2 pen = topLeft + placed.pen;
-    if (glyph.page) Quad({glyph.page}, {pen + glyph.area.min * size, pen + glyph.area.max * size}, glyph.uv, color);
+    if (glyph.page)
+      Quad({glyph.page}, {pen + glyph.area.min * size, pen + glyph.area.max * size}, glyph.uv, color);
   }
 }
 
@@ -77,8 +82,9 @@ DrawVertex Painter::Vertex(Vec2 point, Vec2 uv, Color color) const {
 
 void Painter::Quad(const DrawStyle& style, const Rect& area, const Rect& uv, Color color) {
   if (area.IsEmpty()) return;
-  const std::array corners{Vertex(area.min, uv.min, color), Vertex({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color),
-                           Vertex(area.max, uv.max, color), Vertex({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color)};
+  const std::array corners{
+      Vertex(area.min, uv.min, color), Vertex({area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color),
+      Vertex(area.max, uv.max, color), Vertex({area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color)};
   list_.AddPolygon(style, corners);
 }
 
@@ -86,7 +92,8 @@ void Painter::Sector(const DrawStyle& style, const Rect& area, Color color, floa
   constexpr float kOctant = 1.f / 8;
   const auto at = [&](Vec2 uv) { return Vertex(area.min + uv * area.Size(), uv, color); };
   for (float turn = 0; turn < fill; turn += kOctant) {
-    const std::array corners{at(Vec2(0.5f)), at(OnUnitSquare(turn)), at(OnUnitSquare(std::min(turn + kOctant, fill)))};
+    const std::array corners{at(Vec2(0.5f)), at(OnUnitSquare(turn)),
+                             at(OnUnitSquare(std::min(turn + kOctant, fill)))};
     list_.AddPolygon(style, corners);
   }
 }

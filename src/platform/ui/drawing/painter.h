@@ -24,7 +24,7 @@ class Painter {
 
   struct TextInk {
     Color color = kWhite;
-    float outline = 0;         // In units.
+    float outline = 0;          // In units.
     bool followsMarkup = true;  // Otherwise markup only fades it, as suits outlines and shadows.
   };
   void Glyphs(const TextBlock& block, Typeface typeface, Vec2 topLeft, const TextInk& ink);

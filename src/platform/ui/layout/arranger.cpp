@@ -10,7 +10,8 @@ namespace {
 void CallArrangers(const Node& node, void (UiArranger::*step)()) {
   for (size_t i = 0; i < node.ComponentsView().size(); ++i) {
     const Ref<Component> component = node.ComponentsView()[i];
-    if (const auto arranger = component.As<UiArranger>(); arranger && component->IsEnabled()) (*arranger.*step)();
+    if (const auto arranger = component.As<UiArranger>(); arranger && component->IsEnabled())
+      (*arranger.*step)();
   }
 }
 

@@ -10,7 +10,9 @@ class Node;
 // Which sides of an element follow its content.
 KV_ENUM(UiFit, None, Width, Height, Both);
 
-constexpr bool FitsAlong(UiFit fit, int axis) { return fit == UiFit::Both || fit == (axis == 0 ? UiFit::Width : UiFit::Height); }
+constexpr bool FitsAlong(UiFit fit, int axis) {
+  return fit == UiFit::Both || fit == (axis == 0 ? UiFit::Width : UiFit::Height);
+}
 
 // A component that sizes or places elements once a frame, after the late hooks.
 class UiArranger {

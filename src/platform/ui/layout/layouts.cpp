@@ -102,10 +102,12 @@ void UiGrid::Arrange() {
   const std::vector<Ref<UiRect>> items = Items();
   const int count = static_cast<int>(items.size());
   const Vec2 pitch = cellSize + spacing;
-  const int perRow = Clamp(columns > 0 ? columns : FloorToInt((Room().Size().x + spacing.x) / pitch.x), 1, std::max(count, 1));
+  const int perRow = Clamp(columns > 0 ? columns : FloorToInt((Room().Size().x + spacing.x) / pitch.x), 1,
+                           std::max(count, 1));
   const int rows = (count + perRow - 1) / perRow;
   const Rect content = PlaceContent(glm::max(Vec2(perRow, rows) * pitch - spacing, Vec2(0)));
-  for (int i = 0; i < count; ++i) PutCorner(*items[i], content.min + Vec2(i % perRow, rows - 1 - i / perRow) * pitch);
+  for (int i = 0; i < count; ++i)
+    PutCorner(*items[i], content.min + Vec2(i % perRow, rows - 1 - i / perRow) * pitch);
 }
 
 }  // namespace karvoss

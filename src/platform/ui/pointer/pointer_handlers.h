@@ -30,8 +30,8 @@ class HoverHandler {
   ~HoverHandler() = default;
 };
 
-// Heard by the nearest node, from the one under the finger upwards, that has such a handler. The click follows
-// the release when the finger is still on that node, unless a drag of another node has taken over.
+// Heard by the nearest node, from the one under the finger upwards, that has such a handler. The click
+// follows the release when the finger is still on that node, unless a drag of another node has taken over.
 class PressHandler {
  public:
   virtual void OnPointerDown(const PointerEvent& /*event*/) {}

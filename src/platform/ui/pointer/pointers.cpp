@@ -19,7 +19,8 @@ constexpr float kDragThreshold = 10;  // Layout units.
 template <class Handler>
 std::vector<Ref<Handler>> RunningOn(Ref<Node> node) {
   std::vector<Ref<Handler>> handlers = node ? node->GetAll<Handler>() : std::vector<Ref<Handler>>{};
-  std::erase_if(handlers, [](const Ref<Handler>& handler) { return !handler.template As<Component>()->IsRunning(); });
+  std::erase_if(handlers,
+                [](const Ref<Handler>& handler) { return !handler.template As<Component>()->IsRunning(); });
   return handlers;
 }
 
@@ -30,7 +31,8 @@ Ref<Node> Nearest(Ref<Node> node) {
 }
 
 template <class Handler, class Parameter>
-void Tell(const std::vector<Ref<Handler>>& handlers, void (Handler::*method)(Parameter), std::type_identity_t<Parameter> argument) {
+void Tell(const std::vector<Ref<Handler>>& handlers, void (Handler::*method)(Parameter),
+          std::type_identity_t<Parameter> argument) {
   for (const Ref<Handler>& handler : handlers) {
     if (handler) Guarded(&*handler.template As<Component>(), [&] { (*handler.*method)(argument); });
   }
@@ -62,7 +64,8 @@ class Finger {
  private:
   void Hover(Ref<Node> node) {
     std::vector<Ref<HoverHandler>> now;
-    for (; node; node = node->Parent()) std::ranges::copy(RunningOn<HoverHandler>(node), std::back_inserter(now));
+    for (; node; node = node->Parent())
+      std::ranges::copy(RunningOn<HoverHandler>(node), std::back_inserter(now));
     const auto without = [](auto list, const auto& others) {
       std::erase_if(list, [&](const auto& handler) { return std::ranges::count(others, handler) > 0; });
       return list;
@@ -88,7 +91,9 @@ class Finger {
   void Drag() {
     if (!dragged_) return;
     if (!event_.dragging) {
-      if (Distance(event_.position, event_.pressPosition) < kDragThreshold * Screen::Size().y / Canvas::kLayoutSize.y) return;
+      if (Distance(event_.position, event_.pressPosition) <
+          kDragThreshold * Screen::Size().y / Canvas::kLayoutSize.y)
+        return;
       event_.dragging = true;
       if (dragged_ != pressed_) EndPress();
       dragHandlers_ = RunningOn<DragHandler>(dragged_);
@@ -148,21 +153,27 @@ Ref<Node> Pointers::HitAt(Vec2 pixel) {
 
 Ref<Node> Pointers::InterfaceAt(Vec2 pixel) {
   const std::vector<DisplayItem> items = CollectDisplayList();
-  const auto hit = std::find_if(items.rbegin(), items.rend(), [pixel](const DisplayItem& item) { return TakesHit(item, pixel); });
+  const auto hit = std::find_if(items.rbegin(), items.rend(),
+                                [pixel](const DisplayItem& item) { return TakesHit(item, pixel); });
   return hit == items.rend() ? Ref<Node>{} : hit->graphic->node;
 }
 
-bool Pointers::IsOverInterface() { return !Input::Touches().empty() && IsOverInterface(Input::Touches().front().finger); }
+bool Pointers::IsOverInterface() {
+  return !Input::Touches().empty() && IsOverInterface(Input::Touches().front().finger);
+}
 
 bool Pointers::IsOverInterface(int finger) {
-  return std::ranges::any_of(Input::Touches(), [finger](const Touch& touch) { return touch.finger == finger && InterfaceAt(touch.position); });
+  return std::ranges::any_of(Input::Touches(), [finger](const Touch& touch) {
+    return touch.finger == finger && InterfaceAt(touch.position);
+  });
 }
 
 Ref<Node> Pointers::PressTargetOf(Ref<Node> node) { return Nearest<PressHandler>(node); }
 
 bool UiEventSystem::LetsTapsThrough() {
   std::erase_if(eventSystems, [](const Ref<UiEventSystem>& system) { return !system; });
-  return eventSystems.empty() || std::ranges::any_of(eventSystems, [](const auto& system) { return system->IsRunning(); });
+  return eventSystems.empty() ||
+         std::ranges::any_of(eventSystems, [](const auto& system) { return system->IsRunning(); });
 }
 
 void UiEventSystem::OnCreate() { eventSystems.push_back(this); }
