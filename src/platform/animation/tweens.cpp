@@ -2,7 +2,7 @@
 
 #include "platform/log/log.h"
 #include "platform/maths/vector.h"
-#include "platform/text/words.h"
+#include "platform/text/phrase.h"
 
 namespace karvoss {
 namespace {
@@ -44,7 +44,7 @@ const Tween& FindTween(std::string_view name) {
 bool IsFactor(const Tween& tween) { return tween.property == "grow" || tween.property == "alpha"; }
 
 // A single number keeps the direction of the usual amount.
-Vec3 TakeAmount(Words& words, const Tween& tween) {
+Vec3 TakeAmount(Phrase& words, const Tween& tween) {
   const float x = words.TakeNumber();
   if (const auto y = words.TakeIfNumber())
     return {x, *y, words.TakeIfNumber().value_or(IsFactor(tween) ? 1 : 0)};
@@ -58,7 +58,7 @@ Json ValueAt(const Tween& tween, float weight) {
   return Json::Array{value.x, value.y, value.z};
 }
 
-Track ExpandTween(Tween tween, Words& words) {
+Track ExpandTween(Tween tween, Phrase& words) {
   tween.seconds = words.TakeIfNumber().value_or(tween.seconds);
   if (tween.seconds <= 0) throw Failure("the duration must be above 0");
   float start = 0;
@@ -79,7 +79,7 @@ Track ExpandTween(Tween tween, Words& words) {
   return track;
 }
 
-Track ExpandSwitch(bool shown, Words& words) {
+Track ExpandSwitch(bool shown, Phrase& words) {
   const float time = words.TakeIf("at") ? words.TakeNumber() : 0;
   words.RequireEnd();
   Track track{.property = "shown", .keys = {{time, shown}}};
@@ -92,7 +92,7 @@ Track ExpandSwitch(bool shown, Words& words) {
 Track ParseTween(std::string_view text) {
   const size_t colon = text.rfind(':');
   const bool hasPath = colon != std::string_view::npos;
-  Words words(hasPath ? text.substr(colon + 1) : text);
+  Phrase words(hasPath ? text.substr(colon + 1) : text);
   try {
     const std::string& name = words.Take();
     Track track = name == "show" || name == "hide" ? ExpandSwitch(name == "show", words)

@@ -12,9 +12,9 @@
 namespace karvoss {
 
 // Reads a phrase of content, such as "pop 0.3 at 0.1", word by word. What is missing throws.
-class Words {
+class Phrase {
  public:
-  explicit Words(std::string_view text) {
+  explicit Phrase(std::string_view text) {
     std::istringstream stream{std::string(text)};
     for (std::string word; stream >> word;) words_.push_back(word);
   }
