@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/pools/pool.h"
+#include "vehicles/actors/damage_actor.h"
+#include "vehicles/driving/controlls_vehicle.h"
+
+namespace karvoss {
+
+// What all enemies share: figures from the difficulty table, a list of targets, a tick to think in, and the
+// booking of their death. One that is placed in a scene never gets `Init` and keeps its template's figures.
+class CONEnemyControllerBase : public CONDamageActor {
+ public:
+  struct RewardItem {
+    Pool::eTypePool killReward = Pool::eTypePool::None;
+    float chanceValue = 0;  // A weight.
+
+    KV_RECORD(RewardItem, killReward, chanceValue);
+  };
+
+  // Both hold for the running mission: a shift of every enemy's level, and a divisor of it.
+  static inline int difficultyByReplay = 0;
+  static inline float difficultyByCompanion = 1;
+  KV_RESETS(difficultyByReplay, difficultyByCompanion);
+
+  Event<Ref<CONEnemyControllerBase>> OnDead;
+
+  int difficulty = 0;      // The level asked for, from 1; after `Init` the level in use.
+  int difficultyItem = 0;  // The row of the difficulty table.
+  bool isDifficultItem = false;
+  bool inited = false;
+  std::vector<RewardItem> rewards;  // One of these is drawn when it dies.
+  // Cars of the player's side that are no targets. The enemy manager shares one list among all.
+  std::shared_ptr<std::vector<Ref<Node>>> otherEnemies = std::make_shared<std::vector<Ref<Node>>>();
+  // The figures of its level.
+  float addHealth = 0, addCooldown = 0, addSpeed = 0, addDamage = 0;
+  bool AimTarget = false;  // The player's first weapon points at it.
+
+  // The money for the kill.
+  float Reward() const { return _reward; }
+
+  // After it has been registered, which gives it its targets.
+  virtual void Init();
+  virtual void SetTarget(Ref<IControllsVehicle> player) { players.push_back(player); }
+  virtual void AddEnemy(Ref<Node> t) { otherEnemies->push_back(t); }
+  virtual void ClearEnemies();
+  void Dead(eTypeDamage type) override;
+
+  void OnEnable() override { Start(Think()); }
+
+ protected:
+  // Twenty times a second.
+  virtual void Execute() {}
+
+  IControllsVehicle::List players;
+
+ private:
+  void ApplyDifficulty();
+  Routine Think();
+
+  float _reward = 0;
+
+  KV_FIELDS(CONEnemyControllerBase, CONDamageActor, difficulty, rewards);
+};
+
+// A target that neither drives nor shoots. Running into it is no ram kill.
+class CONEnemyStatic : public CONEnemyControllerBase {
+ public:
+  void SetImpulseDamage(float damage, Vec3) override { SetDamage(damage, eTypeDamage::None); }
+};
+
+}  // namespace karvoss

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Collider;
+class RigidBody;
+
+// A pooled blast. It hurts and pushes both sides, less with distance, and in the second half of its life takes
+// its children away one by one.
+class ExplosionCenter : public Component {
+ public:
+  float radius = 0;
+  float power = 0;   // The impulse at the centre.
+  float damage = 0;  // At the centre.
+  float lifeTime = 0;  // Seconds.
+  float RangeExp = 1;  // Above 1 it stays strong further out.
+  bool generShake = false;
+  bool useCustomTransform = false;  // Somebody else sets `transformation`.
+  Vec3 transformation{};            // Where it reaches and pushes from.
+
+  // Runs by itself at the end of the frame in which the effect is shown.
+  void MakeExplosion();
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  struct Piece {
+    Ref<Node> node;
+    Vec3 position{};
+    Quat rotation = kNoRotation;
+  };
+
+  Routine BlastAtEndOfFrame();
+  void Push(RigidBody& body, float strength) const;
+  Routine FadePieces();
+
+  std::vector<Piece> pieces_;
+  float currentTime = 0;
+  bool began = false;
+
+  KV_FIELDS(ExplosionCenter, Component, radius, power, damage, lifeTime, RangeExp, generShake,
+            useCustomTransform);
+};
+
+}  // namespace karvoss

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/physics/contacts.h"
+
+namespace karvoss {
+
+// Fires homing rockets along its node's -z.
+class ACTRocketLauncher : public Component {
+ public:
+  int upgrade = 0;  // Its rockets are "Missile_" and this plus one.
+  float damage = 0;
+  float speed = 0;             // Units per second at launch.
+  float homming = 0;           // How sharply they turn at launch, per second.
+  float speedCorrection = 50;  // How much that grows in a second.
+  std::vector<std::string> doNotTouch{"Player", "Support"};  // Tags that their splash spares.
+  std::string lowPriority = "EnemyStatic";                   // The tag of targets of last resort.
+
+  // `dir` says where to look first for a new target: 1 ahead, -1 behind, 0 anywhere.
+  void Fire(std::vector<Ref<Node>> possibleTargets, Ref<Node> currentTarget, int dir);
+
+  KV_FIELDS(ACTRocketLauncher, Component, upgrade, damage, speed, homming, speedCorrection, doNotTouch,
+            lowPriority);
+};
+
+// A trigger volume that fires its launcher, in turn, at all enemy cars that have ever entered it.
+class ACTRocketZone : public Component, public TriggerListener {
+ public:
+  Ref<ACTRocketLauncher> launcher;
+  float cooldown = 0.3f;  // Seconds between rockets.
+
+  void OnStart() override { Start(FireInTurn()); }
+  void OnTriggerEnter(Ref<Collider> other) override;
+
+ private:
+  Routine FireInTurn();
+
+  std::vector<Ref<Node>> rigids;
+
+  KV_FIELDS(ACTRocketZone, Component, launcher, cooldown);
+};
+
+}  // namespace karvoss
