@@ -77,12 +77,12 @@ class CONPlayerControlls : public CONDamageActor, public IControllsVehicle, publ
  private:
   void BurnFuel();
 
-  bool stop = false;        // The empty tank has been reported.
-  float speedAxis = 0;      // How hard the engine is drinking, in 0..1.
+  bool stop = false;      // The empty tank has been reported.
+  float speedAxis = 0;    // How hard the engine is drinking, in 0..1.
   float deafUntil_ = -1;  // The game time before which contacts are ignored.
 
-  KV_FIELDS(CONPlayerControlls, CONDamageActor, autoAccelerating, infiniteFuel, _controlls, skinner, _launcher,
-            _weapons, nitroParticle, _rockets, boundRam, benzineCapacity);
+  KV_FIELDS(CONPlayerControlls, CONDamageActor, autoAccelerating, infiniteFuel, _controlls, skinner,
+            _launcher, _weapons, nitroParticle, _rockets, boundRam, benzineCapacity);
 };
 
 }  // namespace karvoss

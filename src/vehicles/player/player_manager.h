@@ -43,7 +43,8 @@ class MANPlayerManager : public Component {
             bool tutorial);
   void EnableDelegates();
   // Does nothing to a car without a skinner.
-  static void SetUpgradeToCar(Ref<CONPlayerControlls> car, int choosen, int armor, int damage, int speed, int fuel);
+  static void SetUpgradeToCar(Ref<CONPlayerControlls> car, int choosen, int armor, int damage, int speed,
+                              int fuel);
   // The chosen car's figures at these levels, for the player's car.
   void SetUpStats(int speed, int damage, int fuel, int armor);
   void ChangePlayer(Ref<CONPlayerControlls> player);

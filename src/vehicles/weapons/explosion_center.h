@@ -7,13 +7,13 @@ namespace karvoss {
 class Collider;
 class RigidBody;
 
-// A pooled blast. It hurts and pushes both sides, less with distance, and in the second half of its life takes
-// its children away one by one.
+// A pooled blast. It hurts and pushes both sides, less with distance, and in the second half of its life
+// takes its children away one by one.
 class ExplosionCenter : public Component {
  public:
   float radius = 0;
-  float power = 0;   // The impulse at the centre.
-  float damage = 0;  // At the centre.
+  float power = 0;     // The impulse at the centre.
+  float damage = 0;    // At the centre.
   float lifeTime = 0;  // Seconds.
   float RangeExp = 1;  // Above 1 it stays strong further out.
   bool generShake = false;

@@ -9,9 +9,9 @@ class ACTRocketLauncher : public Component {
  public:
   int upgrade = 0;  // Its rockets are "Missile_" and this plus one.
   float damage = 0;
-  float speed = 0;             // Units per second at launch.
-  float homming = 0;           // How sharply they turn at launch, per second.
-  float speedCorrection = 50;  // How much that grows in a second.
+  float speed = 0;                                           // Units per second at launch.
+  float homming = 0;                                         // How sharply they turn at launch, per second.
+  float speedCorrection = 50;                                // How much that grows in a second.
   std::vector<std::string> doNotTouch{"Player", "Support"};  // Tags that their splash spares.
   std::string lowPriority = "EnemyStatic";                   // The tag of targets of last resort.
 

@@ -80,8 +80,8 @@ class ACTWeapon : public Component {
   bool _shooting = false;
 
   KV_FIELDS(ACTWeapon, Component, canShoot, disableTargets, isPlayerWeapon, highPriorityTag, _turret, _gun,
-            _shootPoint, activateShotGraph, distance, angleForTurret, minAngleGun, maxAngleGun, ObjThrow, damage,
-            delayShooting, countShoots, scatter, randomShoot, currentAudio, TimeSound);
+            _shootPoint, activateShotGraph, distance, angleForTurret, minAngleGun, maxAngleGun, ObjThrow,
+            damage, delayShooting, countShoots, scatter, randomShoot, currentAudio, TimeSound);
 };
 
 }  // namespace karvoss
