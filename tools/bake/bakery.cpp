@@ -46,6 +46,9 @@ LedgerEntry Bake(const BakeOrder& order, const std::string& recipe) {
   for (const std::string& input : job.Inputs())
     entry.inputs[input] = Fingerprint(order.recipesFolder / input);
   for (const auto& [path, bytes] : job.Outputs()) {
+    // Two recipes that name the same file by mistake must not trip over each other before that is reported.
+    static std::mutex writing;
+    const std::scoped_lock lock(writing);
     WriteFileAtomically(order.outputFolder / path, bytes);
     entry.outputs.push_back(path);
   }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Text;
+
+// A screen that a stand-in lays over the game. It outlasts scene changes and keeps the keyboard to itself.
+class ServiceScreen : public Component {
+ public:
+  // Real seconds until it closes by itself. With none it stays, and the back key closes it.
+  float seconds = 0;
+  Ref<Text> countdown;
+  // With whether its time ran out.
+  Callback<bool> onClosed;
+
+  // Empty when the template is missing. A screen that is still open is closed first.
+  static Ref<ServiceScreen> Open(std::string_view path);
+  void Close() { Finish(false); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  void Finish(bool ranOut);
+
+  KV_FIELDS(ServiceScreen, Component, seconds, countdown, Close);
+};
+
+}  // namespace karvoss

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Button;
+class Toggle;
+
+// The game's own rating window, shown by switching its node on. A good rating leads to the store page, a poor
+// one to a feedback mail.
+class GUIRateUs : public Component {
+ public:
+  std::vector<Ref<Toggle>> toggles;  // The stars.
+  Ref<Button> rateBtn;
+  Ref<Node> deactiveBtn;  // In the rate button's place until a star is chosen.
+  Ref<Button> closeBtn, laterBtn, neverBtn;
+  Ref<Node> window1, window2;
+
+  void RateClick();
+  void Later();
+  void NeverAsk();
+  void SecondPhase();
+  // Lights the stars up to that one; -1 for none.
+  void ToggleChangeValue(int index);
+
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void ListenToStars();
+  void StopListeningToStars();
+
+  int rate_ = 0;
+
+  KV_FIELDS(GUIRateUs, Component, toggles, rateBtn, deactiveBtn, closeBtn, laterBtn, neverBtn, window1, window2);
+};
+
+}  // namespace karvoss

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Button;
+
+// Asks whether to turn personalised adverts off, so it is the no button that gives consent.
+class GDPRWindow : public Component {
+ public:
+  Ref<Button> yesButton, noButton;
+
+  // Made hidden on first use, and kept across scenes.
+  static Ref<GDPRWindow> Instance();
+
+  // Does nothing in the ad-free mode.
+  void ShowWindow(bool show);
+  void SetGDPR(bool gdpr);
+
+  void OnCreate() override;
+
+  KV_FIELDS(GDPRWindow, Component, yesButton, noButton);
+};
+
+}  // namespace karvoss

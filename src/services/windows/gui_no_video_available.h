@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Button;
+
+// What a mission's screens open when they cannot offer a video.
+class GUINoVideoAvailable : public Component {
+ public:
+  Callback<> onClose;
+  Callback<> onTryAgain;
+  Ref<Button> close, take, tryAgainButton;
+
+  // Shows either the try-again button or the one that only closes.
+  void Open(bool withTryAgain);
+  bool ActiveWindow() const { return node->IsActive(); }
+  // Hiding it this way does not run `onClose`.
+  void SetActiveWindow(bool active);
+  void Close();
+  void SetTryAgain() { onTryAgain(); }
+
+  void OnStart() override;
+  void OnEnable() override;
+
+  KV_FIELDS(GUINoVideoAvailable, Component, close, take, tryAgainButton);
+};
+
+// A plainer panel of that kind, with one button that hides it.
+class NoVideoAvailable : public Component {
+ public:
+  Ref<Button> buttonCloseNoVideo;
+
+  // Hides the scene's "NoVideoPanel", if there is one.
+  static void Hide();
+  void ClosePanel() { node->SetActive(false); }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  KV_FIELDS(NoVideoAvailable, Component, buttonCloseNoVideo);
+};
+
+}  // namespace karvoss
