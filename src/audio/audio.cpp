@@ -34,7 +34,8 @@ AudioAction* Audio::PlayAction(Action action, Vec3 position, float minRadius, fl
   return PlayAction(EnumName(action), position, minRadius, radius, loop);
 }
 
-AudioAction* Audio::PlayAction(std::string_view action, Vec3 position, float minRadius, float radius, bool loop) {
+AudioAction* Audio::PlayAction(std::string_view action, Vec3 position, float minRadius, float radius,
+                               bool loop) {
   AudioAction* found = GetAction(action);
   return found ? found->InvokeAction(position, minRadius, radius, loop) : nullptr;
 }
@@ -45,8 +46,10 @@ Ref<SoundSource> Audio::PlayClip(Asset<SoundClip> clip, float volume, bool loop)
   return AskService([&](AudioManager& service) { return service.Play(clip, volume, loop); });
 }
 
-Ref<SoundSource> Audio::PlayClip(Asset<SoundClip> clip, float volume, bool loop, Vec3 position, float minRadius, float radius) {
-  return AskService([&](AudioManager& service) { return service.Play(clip, volume, loop, minRadius, radius, position); });
+Ref<SoundSource> Audio::PlayClip(Asset<SoundClip> clip, float volume, bool loop, Vec3 position,
+                                 float minRadius, float radius) {
+  return AskService(
+      [&](AudioManager& service) { return service.Play(clip, volume, loop, minRadius, radius, position); });
 }
 
 Ref<SoundSource> Audio::PlayRandom(std::span<const Asset<SoundClip>> clips) {

@@ -46,7 +46,8 @@ void AudioManager::OnDestroy() { isDestroyed = true; }
 void AudioManager::OnFrame() {
   std::erase_if(allClips_, [this](const AudioAction& sound) {
     if (!sound.source) {
-      Log::Error("{}  was destroyed while it was playing", sound.source.Readable() ? sound.source->Path() : "A source");
+      Log::Error("{}  was destroyed while it was playing",
+                 sound.source.Readable() ? sound.source->Path() : "A source");
       return true;
     }
     if (sound.source->IsPlaying() || sound.source->Position() != 0) return false;
@@ -62,7 +63,8 @@ void AudioManager::AudioSourceAdded(Ref<SoundSource> source, bool added) {
   if (added) {
     registered.push_back({source, source->volume});
     source->volume *= service->soundVolume_;
-  } else if (const auto found = std::ranges::find(registered, source, &AudioAction::source); found != registered.end()) {
+  } else if (const auto found = std::ranges::find(registered, source, &AudioAction::source);
+             found != registered.end()) {
     registered.erase(found);
   }
 }
@@ -107,8 +109,8 @@ Ref<SoundSource> AudioManager::Play(Asset<SoundClip> clip, float volume, bool lo
   return source;
 }
 
-Ref<SoundSource> AudioManager::Play(Asset<SoundClip> clip, float volume, bool loop, float minRadius, float radius,
-                                    Vec3 position) {
+Ref<SoundSource> AudioManager::Play(Asset<SoundClip> clip, float volume, bool loop, float minRadius,
+                                    float radius, Vec3 position) {
   const Ref<SoundSource> source = Play(std::move(clip), volume, loop);
   if (!source) return {};
   source->node->SetPosition(position);

@@ -20,7 +20,8 @@ class AudioManager : public Component {
 
   // Both give nothing while sound is disabled. The source is handed out again once its sound has ended.
   Ref<SoundSource> Play(Asset<SoundClip> clip, float volume, bool loop);
-  Ref<SoundSource> Play(Asset<SoundClip> clip, float volume, bool loop, float minRadius, float radius, Vec3 position);
+  Ref<SoundSource> Play(Asset<SoundClip> clip, float volume, bool loop, float minRadius, float radius,
+                        Vec3 position);
   // These three leave the music alone, and `Stop` also the registered sources.
   void Pause();
   void Resume();

@@ -33,10 +33,10 @@ class AdvertWrapper : public Component {
   bool CheckRewardVideo(eRewardVideoType type);
   // Refreshes nothing.
   bool GetNextAd(eRewardVideoType type) const;
-  // `videoComplete(true)` runs before the video is booked, and with false when it could not be shown. A skipped
-  // video calls nothing. `videoNotExist` runs at once when the allowance is used up.
-  void SendRequestRewardVideoEvent(eRewardVideoType type, Callback<bool> videoComplete, Callback<> videoNotExist,
-                                   std::string location);
+  // `videoComplete(true)` runs before the video is booked, and with false when it could not be shown. A
+  // skipped video calls nothing. `videoNotExist` runs at once when the allowance is used up.
+  void SendRequestRewardVideoEvent(eRewardVideoType type, Callback<bool> videoComplete,
+                                   Callback<> videoNotExist, std::string location);
   // False when no interstitial is due. `onVideoNotAvailable` is never called.
   bool RequestInterstitialAd(Callback<> onVideoClosed = {}, Callback<> onVideoNotAvailable = {});
   // Books one watched video.

@@ -11,7 +11,9 @@ namespace {
 // Starts the service once, before its first frame. Events that come earlier are handed over all the same.
 class AnalyticsServiceWrapper : public Component {
  public:
-  static Ref<AnalyticsServiceWrapper> Instance() { return PersistentInstance<AnalyticsServiceWrapper>("_analytics"); }
+  static Ref<AnalyticsServiceWrapper> Instance() {
+    return PersistentInstance<AnalyticsServiceWrapper>("_analytics");
+  }
 
   void OnStart() override { Services::Get<AnalyticsSink>().Start(ServiceSettings::Get("analyticsKey")); }
 
@@ -24,11 +26,13 @@ class AnalyticsServiceWrapper : public Component {
 
 void AnalyticsManager::StartSession() { AnalyticsServiceWrapper::Instance(); }
 
-void AnalyticsManager::Log_Event(const std::string& category, const std::string& action, const std::string& label, int) {
+void AnalyticsManager::Log_Event(const std::string& category, const std::string& action,
+                                 const std::string& label, int) {
   LogEvent(category, {{action, label}});
 }
 
-void AnalyticsManager::LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+void AnalyticsManager::LogEvent(const std::string& name,
+                                const std::map<std::string, std::string>& parameters) {
   AnalyticsServiceWrapper::Instance()->LogEvent(name, parameters);
 }
 

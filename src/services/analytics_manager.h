@@ -13,7 +13,8 @@ class AnalyticsManager {
   static void EndSession() {}
 
   // Sends the event `category` with the one parameter `action` = `label`. The value is not sent.
-  static void Log_Event(const std::string& category, const std::string& action, const std::string& label, int value = -1);
+  static void Log_Event(const std::string& category, const std::string& action, const std::string& label,
+                        int value = -1);
   static void LogEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
 };
 

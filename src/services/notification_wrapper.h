@@ -4,8 +4,8 @@
 
 namespace karvoss {
 
-// Reminds the player of timers that run out while the game is in the background. Every change of focus cancels
-// all reminders, and a loss schedules a fresh set.
+// Reminds the player of timers that run out while the game is in the background. Every change of focus
+// cancels all reminders, and a loss schedules a fresh set.
 class NotificationWrapper : public Component {
  public:
   static constexpr const char* TITLENAME = "Karvoss";

@@ -43,7 +43,8 @@ const AudioActionClip& AudioAction::RandomClip() const {
   return clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
 }
 
-AudioAction::Play AudioAction::PlayClip(const AudioActionClip& clip, const std::optional<Place>& place, bool loop) {
+AudioAction::Play AudioAction::PlayClip(const AudioActionClip& clip, const std::optional<Place>& place,
+                                        bool loop) {
   const Ref<SoundSource> source =
       place ? Audio::PlayClip(clip.clip, clip.volume, loop, place->position, place->minRadius, place->radius)
             : Audio::PlayClip(clip.clip, clip.volume, loop);

@@ -16,7 +16,8 @@ void CheckSoundTable() {
   AudioActionManager& table = AudioActionManager::Instance();
   for (const Audio::Action value : EnumValues<Audio::Action>()) {
     const bool staysSilent = value == None || value == OnFallingRocks || value == OnSoundRocketBoom;
-    if (!staysSilent && !Audio::GetAction(value)) Log::Error("{}: {} is missing", kTablePath, EnumName(value));
+    if (!staysSilent && !Audio::GetAction(value))
+      Log::Error("{}: {} is missing", kTablePath, EnumName(value));
   }
   for (const AudioAction& action : table.actions) {
     if (table.Find(action.name) != &action) Log::Error("{}: {} is listed twice", kTablePath, action.name);

@@ -6,8 +6,8 @@ namespace karvoss {
 
 class CONPlayerControlls;
 
-// The engine of the player's car: a start, a loop and a brake, at a pitch that follows the throttle. Nothing is
-// heard before `SetStart`.
+// The engine of the player's car: a start, a loop and a brake, at a pitch that follows the throttle. Nothing
+// is heard before `SetStart`.
 class CONSoundPlayerController : public Component {
  public:
   static constexpr float SPEEDPITCHINGDOWN = 1.2f;  // Seconds.
@@ -60,7 +60,8 @@ class AudioController : public Component {
   bool prevGas_ = false;
   bool prevBreak_ = false;
 
-  KV_FIELDS(AudioController, Component, start, loop, stop, gas, breakSpeed, speedPitching, speedPitchingUp, pitchPassive);
+  KV_FIELDS(AudioController, Component, start, loop, stop, gas, breakSpeed, speedPitching, speedPitchingUp,
+            pitchPassive);
 };
 
 }  // namespace karvoss

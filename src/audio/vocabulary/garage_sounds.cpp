@@ -6,8 +6,10 @@ namespace {
 
 using namespace cues;
 
-constexpr Action kCarSounds[] = {Action::OnChangeCarJeep, Action::OnChangeCarViper, Action::OnChangeCarTank, Action::OnChangeCarBaggy, Action::OnChangeCarTank};
-constexpr Action kUpgradeSounds[] = {Action::OnUpgradeMissile, Action::OnUpgradeArmor, Action::OnUpgradeEngine, Action::OnUpgradeFuel};
+constexpr Action kCarSounds[] = {Action::OnChangeCarJeep, Action::OnChangeCarViper, Action::OnChangeCarTank,
+                                 Action::OnChangeCarBaggy, Action::OnChangeCarTank};
+constexpr Action kUpgradeSounds[] = {Action::OnUpgradeMissile, Action::OnUpgradeArmor,
+                                     Action::OnUpgradeEngine, Action::OnUpgradeFuel};
 constexpr float kSilentCarWait = 1.5f;  // Seconds.
 
 Action Pick(std::span<const Action> actions, int index) {
@@ -25,14 +27,20 @@ KV_RESETS(garageback, CarMotorInGarage, TickUpgrade, ShopMusic);
 void MusicManager::GarageBackMusic() { garageback = Play(Action::GarageMusic); }
 void MusicManager::StopBackGarage() { Stop(garageback); }
 void MusicManager::SetChangeCar(int cars) { Play(Pick(kCarSounds, cars)); }
-float MusicManager::GetChangeCar(int cars) { return FirstClipLength(Pick(kCarSounds, cars)).value_or(kSilentCarWait); }
+float MusicManager::GetChangeCar(int cars) {
+  return FirstClipLength(Pick(kCarSounds, cars)).value_or(kSilentCarWait);
+}
 
-void MusicManager::MotorGarageCar() { if (!CarMotorInGarage) CarMotorInGarage = Loop(Action::SoundMotorGarage); }
+void MusicManager::MotorGarageCar() {
+  if (!CarMotorInGarage) CarMotorInGarage = Loop(Action::SoundMotorGarage);
+}
 
 void MusicManager::StopGarageMotor() { StopAndForget(CarMotorInGarage); }
 void MusicManager::MetalClickToCar() { Play(Action::SoundClickToMetalCar); }
 
-void MusicManager::SoundTimeUpgrade() { if (!IsPlaying(Audio::GetAction(Action::SoundTimeUpgrade))) TickUpgrade = Loop(Action::SoundTimeUpgrade); }
+void MusicManager::SoundTimeUpgrade() {
+  if (!IsPlaying(Audio::GetAction(Action::SoundTimeUpgrade))) TickUpgrade = Loop(Action::SoundTimeUpgrade);
+}
 
 void MusicManager::StopTimeUpgrade() { StopAndForget(TickUpgrade); }
 void MusicManager::SetUpgrade(int upgrade) { Play(Pick(kUpgradeSounds, upgrade)); }

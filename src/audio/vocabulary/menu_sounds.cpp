@@ -15,7 +15,8 @@ AudioAction* MarkerPlayMap = nullptr;
 AudioAction* SaloonNoise = nullptr;
 AudioAction* backSaloon = nullptr;
 AudioAction* DialText = nullptr;
-KV_RESETS(preloaderSound, transition, guiAudio, crossFire, mapBackMusic, MarkerPlayMap, SaloonNoise, backSaloon, DialText);
+KV_RESETS(preloaderSound, transition, guiAudio, crossFire, mapBackMusic, MarkerPlayMap, SaloonNoise,
+          backSaloon, DialText);
 
 }  // namespace
 
@@ -23,43 +24,62 @@ void MusicManager::SoundPreloader() { preloaderSound = Loop(Action::SoundPreload
 void MusicManager::StopPreloaderSound() { Stop(preloaderSound); }
 void MusicManager::SetButtonMusic() { Play(Action::OnButtonClick); }
 void MusicManager::SetButtonBackMusic() { Play(Action::OnButtonClickBack); }
-void MusicManager::SeIsClickButtonPlus(bool value) { Play(value ? Action::OnBayClickPlus : Action::OnBayClickMinus); }
+void MusicManager::SeIsClickButtonPlus(bool value) {
+  Play(value ? Action::OnBayClickPlus : Action::OnBayClickMinus);
+}
 
-void MusicManager::SetTransitionWindow() { if (!IsPlaying(transition)) transition = Play(Action::OnTransitionWindow); }
+void MusicManager::SetTransitionWindow() {
+  if (!IsPlaying(transition)) transition = Play(Action::OnTransitionWindow);
+}
 
 void MusicManager::SetFlyCard() { Play(Action::OnTransitionWindow); }
 void MusicManager::CameraClick() { Play(Action::SoundCamera); }
 
-void MusicManager::SetInterfaceMusic() { StopAllMusic(); guiAudio = Loop(Action::InterfaceMusic); }
+void MusicManager::SetInterfaceMusic() {
+  StopAllMusic();
+  guiAudio = Loop(Action::InterfaceMusic);
+}
 
 void MusicManager::OnFireCrossmenu() { crossFire = Loop(Action::OnFire); }
 
-void MusicManager::OnDisableFireCrossmenu() { if (IsPlaying(crossFire)) StopAndForget(crossFire); Stop(guiAudio); }
+void MusicManager::OnDisableFireCrossmenu() {
+  if (IsPlaying(crossFire)) StopAndForget(crossFire);
+  Stop(guiAudio);
+}
 
-
-void MusicManager::StopGui() { if (Audio::isBackgroundMusicPlaying()) Audio::StopBackgroundMusic(); }
+void MusicManager::StopGui() {
+  if (Audio::isBackgroundMusicPlaying()) Audio::StopBackgroundMusic();
+}
 
 void MusicManager::OnOpenMap() { Play(Action::OnMapEnter); }
 void MusicManager::MapBackMusic() { mapBackMusic = Loop(Action::MapMusic); }
 void MusicManager::StopMapBackMusic() { Stop(mapBackMusic); }
 
-void MusicManager::SetPlayMarkerInMap() { if (!IsPlaying(MarkerPlayMap)) MarkerPlayMap = Loop(Action::OnMarkerMap); }
+void MusicManager::SetPlayMarkerInMap() {
+  if (!IsPlaying(MarkerPlayMap)) MarkerPlayMap = Loop(Action::OnMarkerMap);
+}
 
-
-void MusicManager::OnDeactiveMarkerMap() { if (IsPlaying(MarkerPlayMap)) Stop(MarkerPlayMap); }
+void MusicManager::OnDeactiveMarkerMap() {
+  if (IsPlaying(MarkerPlayMap)) Stop(MarkerPlayMap);
+}
 
 void MusicManager::StartButtonMap() { Play(Action::SoundStartButton); }
 void MusicManager::OnSaloonOpenDoor() { Play(Action::OnSaloonEnter); }
 void MusicManager::SetNoiseSaloon() { SaloonNoise = Loop(Action::OnNoiseSaloon); }
 void MusicManager::SaloonMusicBack() { backSaloon = Play(Action::SaloonMusic); }
 
-void MusicManager::SetStopSaloonMusic() { if (IsPlaying(backSaloon)) Stop(backSaloon); }
+void MusicManager::SetStopSaloonMusic() {
+  if (IsPlaying(backSaloon)) Stop(backSaloon);
+}
 
+void MusicManager::SetDisableSaloonNoise() {
+  Stop(SaloonNoise);
+  SetStopSaloonMusic();
+}
 
-void MusicManager::SetDisableSaloonNoise() { Stop(SaloonNoise); SetStopSaloonMusic(); }
-
-
-void MusicManager::TextSaloonDial() { if (!DialText) DialText = Play(Action::SoundTextDial); }
+void MusicManager::TextSaloonDial() {
+  if (!DialText) DialText = Play(Action::SoundTextDial);
+}
 
 void MusicManager::StopTextDial() { StopAndForget(DialText); }
 void MusicManager::SoundRewardInSaloon() { Play(Action::SoundRewardInSaloon); }

@@ -61,9 +61,11 @@ class NoStoreReview : public ReviewService {
 
 void Services::Reply(std::function<void()> answer) { answers.push_back({Time::Frame(), std::move(answer)}); }
 
-#define KV_STAND_IN(Interface, Class) \
-  template <>                         \
-  std::shared_ptr<Interface> Services::MakeStandIn<Interface>() { return std::make_shared<Class>(); }
+#define KV_STAND_IN(Interface, Class)                             \
+  template <>                                                     \
+  std::shared_ptr<Interface> Services::MakeStandIn<Interface>() { \
+    return std::make_shared<Class>();                             \
+  }
 
 KV_STAND_IN(AdNetwork, PlaceholderAdverts)
 KV_STAND_IN(PromoPlayer, NoPromotions)

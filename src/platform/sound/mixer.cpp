@@ -77,8 +77,9 @@ std::shared_ptr<Mixer> Mixer::OpenDevice() {
 
 // Without the limiter, so that a recording shows a mix that is too loud.
 std::shared_ptr<Mixer> Mixer::OpenForRendering() {
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, kSampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,           ALC_FREQUENCY,   kSampleRate,
+                               ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
   return Library::Start(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
 }
 
@@ -133,8 +134,8 @@ unsigned Mixer::BufferOf(const SoundClip& clip) {
   try {
     const std::vector<int16_t> samples = clip.ReadSamples();
     alGenBuffers(1, &entry->second);
-    alBufferData(entry->second, clip.ChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(std::span(samples).size_bytes()), clip.SampleRate());
+    alBufferData(entry->second, clip.ChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()), clip.SampleRate());
   } catch (const Failure& failure) {
     Log::Error("{}: {}", entry->first, failure.what());
   }

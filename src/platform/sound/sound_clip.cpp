@@ -18,7 +18,8 @@ SoundFile OpenSoundFile(const std::filesystem::path& file, SF_INFO& info) {
   return sound;
 }
 
-KV_ASSET(SoundClip, ".wav", [](const AssetSource& source) { return std::make_shared<SoundClip>(source.file); });
+KV_ASSET(SoundClip, ".wav",
+         [](const AssetSource& source) { return std::make_shared<SoundClip>(source.file); });
 
 }  // namespace
 

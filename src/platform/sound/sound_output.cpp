@@ -27,7 +27,9 @@ float RootMeanSquare(const std::vector<float>& samples, size_t first, size_t str
 
 }  // namespace
 
-double SoundRecording::Seconds() const { return static_cast<double>(samples.size()) / (kChannels * Mixer::kSampleRate); }
+double SoundRecording::Seconds() const {
+  return static_cast<double>(samples.size()) / (kChannels * Mixer::kSampleRate);
+}
 float SoundRecording::Level() const { return RootMeanSquare(samples, 0, 1); }
 float SoundRecording::LeftLevel() const { return RootMeanSquare(samples, 0, kChannels); }
 float SoundRecording::RightLevel() const { return RootMeanSquare(samples, 1, kChannels); }
@@ -39,8 +41,10 @@ float SoundRecording::Peak() const {
 }
 
 void SoundRecording::SaveWav(const std::filesystem::path& file) const {
-  SF_INFO info{.samplerate = Mixer::kSampleRate, .channels = kChannels, .format = SF_FORMAT_WAV | SF_FORMAT_FLOAT};
-  const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_WRITE, &info), &sf_close);
+  SF_INFO info{
+      .samplerate = Mixer::kSampleRate, .channels = kChannels, .format = SF_FORMAT_WAV | SF_FORMAT_FLOAT};
+  const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_WRITE, &info),
+                                                            &sf_close);
   const auto count = static_cast<sf_count_t>(samples.size());
   if (!sound || sf_write_float(sound.get(), samples.data(), count) != count) {
     throw Failure("Cannot write {}: {}", file.string(), sf_strerror(sound.get()));

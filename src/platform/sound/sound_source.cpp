@@ -42,7 +42,8 @@ class SoundPlayback {
   static bool Advance(Playback& playback) {
     if (!playback.source) return false;
     SoundSource& source = *playback.source;
-    if (source.playNumber_ != playback.playNumber || source.state_ == SoundSource::State::Stopped) return false;
+    if (source.playNumber_ != playback.playNumber || source.state_ == SoundSource::State::Stopped)
+      return false;
     if (!playback.moving) return true;
 
     const double length = source.started_->Length();

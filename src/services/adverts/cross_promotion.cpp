@@ -21,7 +21,9 @@ std::string AddressOf(const char* path) {
 
 }  // namespace
 
-Ref<PluginAndoidCrossPromo> PluginAndoidCrossPromo::Instance() { return PersistentInstance<PluginAndoidCrossPromo>("_Cross"); }
+Ref<PluginAndoidCrossPromo> PluginAndoidCrossPromo::Instance() {
+  return PersistentInstance<PluginAndoidCrossPromo>("_Cross");
+}
 
 void PluginAndoidCrossPromo::Init(const std::string& IDVideo, const std::string& IDPercent) {
   Player().onReward = Callback<>(this, &PluginAndoidCrossPromo::InvokeRewardSuccess);
@@ -53,7 +55,9 @@ Routine PluginAndoidCrossPromo::Reload() {
   Player().Load();
 }
 
-void CrosspromoWrapper::Init() { PluginAndoidCrossPromo::Instance()->Init(AddressOf(LINKID), AddressOf(KVPERCENTS)); }
+void CrosspromoWrapper::Init() {
+  PluginAndoidCrossPromo::Instance()->Init(AddressOf(LINKID), AddressOf(KVPERCENTS));
+}
 
 // The player reports the close of both kinds alike, so each request puts its own handler in place.
 Ref<PluginAndoidCrossPromo> CrosspromoWrapper::ForReward() {

@@ -4,17 +4,17 @@
 
 namespace karvoss {
 
-class Button;
-class Toggle;
+class UiButton;
+class UiToggle;
 
 // The game's own rating window, shown by switching its node on. A good rating leads to the store page, a poor
 // one to a feedback mail.
 class GUIRateUs : public Component {
  public:
-  std::vector<Ref<Toggle>> toggles;  // The stars.
-  Ref<Button> rateBtn;
+  std::vector<Ref<UiToggle>> toggles;  // The stars.
+  Ref<UiButton> rateBtn;
   Ref<Node> deactiveBtn;  // In the rate button's place until a star is chosen.
-  Ref<Button> closeBtn, laterBtn, neverBtn;
+  Ref<UiButton> closeBtn, laterBtn, neverBtn;
   Ref<Node> window1, window2;
 
   void RateClick();
@@ -34,7 +34,8 @@ class GUIRateUs : public Component {
 
   int rate_ = 0;
 
-  KV_FIELDS(GUIRateUs, Component, toggles, rateBtn, deactiveBtn, closeBtn, laterBtn, neverBtn, window1, window2);
+  KV_FIELDS(GUIRateUs, Component, toggles, rateBtn, deactiveBtn, closeBtn, laterBtn, neverBtn, window1,
+            window2);
 };
 
 }  // namespace karvoss

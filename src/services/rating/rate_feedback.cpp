@@ -15,10 +15,11 @@ std::string RateFeedback::MyEscapeURL(std::string_view text) { return Replace(Es
 void RateFeedback::EmailUs(std::string_view subject) {
   Desktop& desktop = Services::Get<Desktop>();
   const std::string body = fmt::format(
-      "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: {}\n\nOS: {}\n\n________",
+      "Please Enter your message here\n\n\n\n________\n\nPlease Do Not Modify This\n\nModel: {}\n\nOS: "
+      "{}\n\n________",
       desktop.DeviceModel(), desktop.OperatingSystem());
-  desktop.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::Get("supportMail"), MyEscapeURL(subject),
-                              MyEscapeURL(body)));
+  desktop.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", ServiceSettings::Get("supportMail"),
+                              MyEscapeURL(subject), MyEscapeURL(body)));
 }
 
 }  // namespace karvoss

@@ -39,7 +39,8 @@ Routine WrapperForNewAndroidRateUs::Review() {
 
   if (answer->error->empty()) {
     answer->error.reset();
-    Services::Get<ReviewService>().Launch(answer->ticket, [answer](const std::string& error) { answer->error = error; });
+    Services::Get<ReviewService>().Launch(answer->ticket,
+                                          [answer](const std::string& error) { answer->error = error; });
     co_await UntilAnswered(answer);
   }
   if (answer->error->empty()) co_return;

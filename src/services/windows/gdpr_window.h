@@ -4,12 +4,12 @@
 
 namespace karvoss {
 
-class Button;
+class UiButton;
 
 // Asks whether to turn personalised adverts off, so it is the no button that gives consent.
 class GDPRWindow : public Component {
  public:
-  Ref<Button> yesButton, noButton;
+  Ref<UiButton> yesButton, noButton;
 
   // Made hidden on first use, and kept across scenes.
   static Ref<GDPRWindow> Instance();

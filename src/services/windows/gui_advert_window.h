@@ -5,12 +5,12 @@
 namespace karvoss {
 
 class Animator;
-class Button;
+class UiButton;
 
 // The window around adverts: a tint while one loads, and the apology that follows the first interstitial.
 class GUIAdvertWindow : public Component {
  public:
-  Ref<Button> closeBtn, GoToShopBtn;
+  Ref<UiButton> closeBtn, GoToShopBtn;
   Ref<Animator> loadTint;
   Ref<Node> sorryGuys;
 

@@ -4,16 +4,16 @@
 
 namespace karvoss {
 
-class Button;
-class Text;
+class UiButton;
+class UiText;
 
 // Offers to replace the local progress by a richer cloud copy, and asks a second time before it does.
 class GUICloudSave : public Component {
  public:
   Callback<> OnClose;  // Runs whenever the window is hidden.
-  Ref<Button> btnYes, btnNo;
-  Ref<Text> coinsNumber;  // Shows premium money.
-  Ref<Text> levelNumber;
+  Ref<UiButton> btnYes, btnNo;
+  Ref<UiText> coinsNumber;  // Shows premium money.
+  Ref<UiText> levelNumber;
   Ref<Node> window1, window2;
 
   // Once the offer has been made, cloud writes may go on.

@@ -4,14 +4,14 @@
 
 namespace karvoss {
 
-class Button;
+class UiButton;
 
 // What a mission's screens open when they cannot offer a video.
 class GUINoVideoAvailable : public Component {
  public:
   Callback<> onClose;
   Callback<> onTryAgain;
-  Ref<Button> close, take, tryAgainButton;
+  Ref<UiButton> close, take, tryAgainButton;
 
   // Shows either the try-again button or the one that only closes.
   void Open(bool withTryAgain);
@@ -30,7 +30,7 @@ class GUINoVideoAvailable : public Component {
 // A plainer panel of that kind, with one button that hides it.
 class NoVideoAvailable : public Component {
  public:
-  Ref<Button> buttonCloseNoVideo;
+  Ref<UiButton> buttonCloseNoVideo;
 
   // Hides the scene's "NoVideoPanel", if there is one.
   static void Hide();

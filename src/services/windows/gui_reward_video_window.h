@@ -4,8 +4,8 @@
 
 namespace karvoss {
 
-class Button;
-class Text;
+class UiButton;
+class UiText;
 
 // The hub's offer of premium money, coins or fuel for a video. Its pages: choose, take, no video.
 class GUIRewardVideoWindow : public Component {
@@ -13,18 +13,18 @@ class GUIRewardVideoWindow : public Component {
   struct WindowItem {
     Ref<Node> window;  // On the take page.
     Ref<Node> panel;   // On the choose page.
-    Ref<Text> textWindow;
-    Ref<Text> textPanel;
+    Ref<UiText> textWindow;
+    Ref<UiText> textPanel;
 
     KV_RECORD(WindowItem, window, panel, textWindow, textPanel);
   };
 
   WindowItem goldItem, coinItem, fuelItem;
   Callback<> OnClose;  // Runs whenever the window is hidden.
-  Ref<Button> selectButtonGold, selectButtonCoins, selectButtonFuel;
+  Ref<UiButton> selectButtonGold, selectButtonCoins, selectButtonFuel;
   Ref<Node> imgIcoWhatchGold, imgIcoWhatchCoins, imgIcoWhatchFuel;
-  Ref<Button> takeButton, noVideoButton, closeButton, closeNoVideoBtn;
-  Ref<Button> closeButtonTab;  // Everything around the window.
+  Ref<UiButton> takeButton, noVideoButton, closeButton, closeNoVideoBtn;
+  Ref<UiButton> closeButtonTab;  // Everything around the window.
   Ref<Node> videoConfirm, takeReward, noVideo;
   Ref<Node> title;
 
@@ -49,9 +49,10 @@ class GUIRewardVideoWindow : public Component {
   Reward selectKey_ = Reward::Coins;
   Callback<> backEntry_;
 
-  KV_FIELDS(GUIRewardVideoWindow, Component, goldItem, coinItem, fuelItem, selectButtonGold, selectButtonCoins,
-            selectButtonFuel, imgIcoWhatchGold, imgIcoWhatchCoins, imgIcoWhatchFuel, takeButton, noVideoButton,
-            closeButton, closeNoVideoBtn, closeButtonTab, videoConfirm, takeReward, noVideo, title);
+  KV_FIELDS(GUIRewardVideoWindow, Component, goldItem, coinItem, fuelItem, selectButtonGold,
+            selectButtonCoins, selectButtonFuel, imgIcoWhatchGold, imgIcoWhatchCoins, imgIcoWhatchFuel,
+            takeButton, noVideoButton, closeButton, closeNoVideoBtn, closeButtonTab, videoConfirm, takeReward,
+            noVideo, title);
 };
 
 }  // namespace karvoss

@@ -50,12 +50,13 @@ void DesktopNotifier::CancelAll() {
 
 void DesktopNotifier::ShowDue() {
   changed_ |= 0 < std::erase_if(pending_, [this](const auto& entry) {
-    const auto& [id, notification] = entry;
-    if (notification.fireTime > Clock::LocalNow()) return false;
-    const auto icon = Resources::FindFile("Notifications/" + notification.largeIcon + ".svg");
-    shown_[id] = Services::Get<Desktop>().ShowNotice(notification.title, notification.text, icon.value_or(""));
-    return true;
-  });
+                const auto& [id, notification] = entry;
+                if (notification.fireTime > Clock::LocalNow()) return false;
+                const auto icon = Resources::FindFile("Notifications/" + notification.largeIcon + ".svg");
+                shown_[id] = Services::Get<Desktop>().ShowNotice(notification.title, notification.text,
+                                                                 icon.value_or(""));
+                return true;
+              });
 }
 
 void DesktopNotifier::WriteListIfChanged() {

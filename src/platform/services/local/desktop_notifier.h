@@ -15,7 +15,9 @@ class DesktopNotifier : public Notifier {
   DesktopNotifier();
   ~DesktopNotifier() override;
 
-  void RegisterChannel(const NotificationChannel& channel) override { channelNames_[channel.id] = channel.name; }
+  void RegisterChannel(const NotificationChannel& channel) override {
+    channelNames_[channel.id] = channel.name;
+  }
   int Schedule(const Notification& notification) override;
   void Cancel(int id) override;
   void CancelAll() override;

@@ -31,7 +31,8 @@ void LinuxDesktop::Connect() { connected = true; }
 void LinuxDesktop::OpenUrl(const std::string& address) {
   if (address.empty()) return;
   // The opener would take anything else for an option or a file to run.
-  if (!IsHttpUrl(address) && !address.starts_with("mailto:")) return Log::Warning("A link is no web or mail address.");
+  if (!IsHttpUrl(address) && !address.starts_with("mailto:"))
+    return Log::Warning("A link is no web or mail address.");
   if (!connected) return Log::Info("A link was not opened, since the game has no window.");
 
   std::string program = "xdg-open";
@@ -42,7 +43,8 @@ void LinuxDesktop::OpenUrl(const std::string& address) {
   }
 }
 
-std::shared_ptr<void> LinuxDesktop::ShowNotice(const std::string& title, const std::string& text, const std::string& icon) {
+std::shared_ptr<void> LinuxDesktop::ShowNotice(const std::string& title, const std::string& text,
+                                               const std::string& icon) {
   if (connected && (notify_is_initted() || notify_init(title.c_str()))) {
     NotifyNotification* notice = notify_notification_new(title.c_str(), text.c_str(), icon.c_str());
     if (notify_notification_show(notice, nullptr)) return {notice, &CloseNotice};

@@ -26,7 +26,8 @@ class LocalGamesService : public GamesService {
   void ReportScore(const std::string& board, int64_t value) override;
   void LoadScores(const std::string& board, ScoreRange range, int rows,
                   std::function<void(const std::vector<ScoreRow>&)> done) override;
-  void LoadUsers(const std::vector<std::string>& ids, std::function<void(const std::vector<PlayerAccount>&)> done) override;
+  void LoadUsers(const std::vector<std::string>& ids,
+                 std::function<void(const std::vector<PlayerAccount>&)> done) override;
 
   void ShowAchievements() override;
   void ShowLeaderboards(const std::string& board) override;

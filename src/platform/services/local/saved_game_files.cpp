@@ -30,7 +30,8 @@ std::string Load(const SavedGameHandle& game) {
 
 // With one device there are no rival versions to choose from, so the newest commit always stands.
 void Store(const SavedGameHandle& game, const SavedGameUpdate& update) {
-  const Json json = Json::Object{{"description", update.description}, {"playedTime", update.playedTime}, {"data", update.bytes}};
+  const Json json = Json::Object{
+      {"description", update.description}, {"playedTime", update.playedTime}, {"data", update.bytes}};
   WriteFileAtomically(FileOf(game, ".json"), json.Dump(1));
   if (!update.coverPng.empty()) WriteFileAtomically(FileOf(game, ".png"), update.coverPng);
 }
@@ -47,17 +48,20 @@ std::string ErrorOf(const std::function<void()>& work) {
 
 }  // namespace
 
-void SavedGameFiles::Open(const std::string& name, std::function<void(const std::string&, const SavedGameHandle&)> done) {
+void SavedGameFiles::Open(const std::string& name,
+                          std::function<void(const std::string&, const SavedGameHandle&)> done) {
   Services::Reply([=] { done("", {name}); });
 }
 
-void SavedGameFiles::Read(const SavedGameHandle& game, std::function<void(const std::string&, const std::string&)> done) {
+void SavedGameFiles::Read(const SavedGameHandle& game,
+                          std::function<void(const std::string&, const std::string&)> done) {
   std::string bytes;
   const std::string error = ErrorOf([&] { bytes = Load(game); });
   Services::Reply([=] { done(error, bytes); });
 }
 
-void SavedGameFiles::Commit(const SavedGameHandle& game, SavedGameUpdate update, std::function<void(const std::string&)> done) {
+void SavedGameFiles::Commit(const SavedGameHandle& game, SavedGameUpdate update,
+                            std::function<void(const std::string&)> done) {
   const std::string error = ErrorOf([&] { Store(game, update); });
   Services::Reply([=] { done(error); });
 }

@@ -8,9 +8,12 @@ namespace karvoss {
 // carries the progress to another machine.
 class SavedGameFiles : public SavedGames {
  public:
-  void Open(const std::string& name, std::function<void(const std::string&, const SavedGameHandle&)> done) override;
-  void Read(const SavedGameHandle& game, std::function<void(const std::string&, const std::string&)> done) override;
-  void Commit(const SavedGameHandle& game, SavedGameUpdate update, std::function<void(const std::string&)> done) override;
+  void Open(const std::string& name,
+            std::function<void(const std::string&, const SavedGameHandle&)> done) override;
+  void Read(const SavedGameHandle& game,
+            std::function<void(const std::string&, const std::string&)> done) override;
+  void Commit(const SavedGameHandle& game, SavedGameUpdate update,
+              std::function<void(const std::string&)> done) override;
 };
 
 }  // namespace karvoss

@@ -4,14 +4,14 @@
 
 namespace karvoss {
 
-class Text;
+class UiText;
 
 // A screen that a stand-in lays over the game. It outlasts scene changes and keeps the keyboard to itself.
 class ServiceScreen : public Component {
  public:
   // Real seconds until it closes by itself. With none it stays, and the back key closes it.
   float seconds = 0;
-  Ref<Text> countdown;
+  Ref<UiText> countdown;
   // With whether its time ran out.
   Callback<bool> onClosed;
 
