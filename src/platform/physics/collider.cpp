@@ -2,6 +2,7 @@
 
 #include "platform/physics/internal/fixture.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh.h"
 
 namespace karvoss {
 
@@ -39,6 +40,14 @@ std::unique_ptr<Solid> CapsuleCollider::MakeSolid(Vec3 scale, bool) const {
   const int along = static_cast<int>(axis);
   const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
   return Solid::Capsule(radius * across, length * scale[along], along);
+}
+
+void MeshCollider::OnLoaded() {
+  if (vertices_.empty() && mesh_) {
+    vertices_ = mesh_->Vertices();
+    triangles_.assign(mesh_->Indices().begin(), mesh_->Indices().end());
+  }
+  SetMesh(std::exchange(vertices_, {}), std::exchange(triangles_, {}));
 }
 
 void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles) {

@@ -3,10 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "platform/resources/asset.h"
 #include "platform/scene/component.h"
 
 namespace karvoss {
 
+class Mesh;
 class RigidBody;
 namespace physics {
 class Fixture;
@@ -93,7 +95,7 @@ class MeshCollider : public Collider {
   void SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles);
   const std::vector<Vec3>& Vertices() const { return vertices_; }
 
-  void OnLoaded() override { SetMesh(std::exchange(vertices_, {}), std::exchange(triangles_, {})); }
+  void OnLoaded() override;
 
  private:
   Vec3 Dimensions() const override { return {}; }
@@ -101,8 +103,9 @@ class MeshCollider : public Collider {
 
   std::vector<Vec3> vertices_;
   std::vector<int> triangles_;
+  Asset<Mesh> mesh_;  // A model to take both lists from.
 
-  KV_FIELDS(MeshCollider, Collider, (vertices, vertices_), (triangles, triangles_));
+  KV_FIELDS(MeshCollider, Collider, (vertices, vertices_), (triangles, triangles_), (mesh, mesh_));
 };
 
 }  // namespace karvoss

@@ -18,6 +18,12 @@ void WheelCollider::OnDisable() {
   if (body_) std::erase(physics::Body::Of(*body_).wheels, Ref(this));
 }
 
+void WheelCollider::OnLateFrame() {
+  if (!model) return;
+  model->SetPosition(HubPosition());
+  model->SetRotation(HubRotation());
+}
+
 float WheelCollider::Rpm() const { return spin_ * 60 / (2 * kPi); }
 
 Vec3 WheelCollider::HubPosition() const {

@@ -40,6 +40,9 @@ class WheelCollider : public Component {
   float motorTorque = 0;
   float brakeTorque = 0;
 
+  // Follows the hub, for a vehicle with no controller to see to that.
+  Ref<Node> model;
+
   float Rpm() const;
   bool IsGrounded() const { return hit_.has_value(); }
   // As of the last step.
@@ -54,6 +57,7 @@ class WheelCollider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateFrame() override;
 
  private:
   friend class physics::Chassis;
@@ -72,7 +76,7 @@ class WheelCollider : public Component {
   Stance previousStance_;
 
   KV_FIELDS(WheelCollider, Component, radius, mass, suspensionDistance, spring, damper, dampingRate,
-            forwardFriction, sidewaysFriction);
+            forwardFriction, sidewaysFriction, motorTorque, brakeTorque, model);
 };
 
 }  // namespace karvoss
