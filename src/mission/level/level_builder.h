@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mission/level_type.h"
 #include "platform/scene/component.h"
 
 namespace karvoss {
@@ -9,8 +10,7 @@ namespace karvoss {
 // Starts missions. In a level scene it builds the level and hands over to the mission manager.
 class MANLevelBuilder : public Component {
  public:
-  // Selects the task table, the saved mission list and the rules. `newGame` is the second campaign.
-  KV_NESTED_ENUM(ETypeConfigLevel, normal, halloween, newGame, bosscarIvent, zovorevad);
+  using ETypeConfigLevel = LevelType;
 
   // These describe the mission being loaded or played, and in the menus the last one.
   static inline int taskId = -1;

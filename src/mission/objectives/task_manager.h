@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mission/task_type.h"
 #include "platform/reflect/enum_names.h"
 #include "platform/scene/callback.h"
 
@@ -8,8 +9,7 @@ namespace karvoss {
 // Decides when a mission is over, and whether it was won.
 class MANTaskManager {
  public:
-  KV_NESTED_ENUM(eTypeTask, ToFinish, Support, KillBoss, Time, KillEnemies, KillEnemiesByTime, RescueFriend,
-                 TheftAuto, DeatchMatch);
+  using eTypeTask = TaskType;
   // Only Finish comes with a win. CompletedTask is the finish line without the kills that were asked for.
   KV_NESTED_ENUM(eTypeOver, ByTime, Support, Dead, Finish, Fuel, CompletedTask);
 

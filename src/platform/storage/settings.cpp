@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/state/process_state.h"
+#include "platform/scene/frames.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/settings_store.h"
 #include "platform/text/format.h"
@@ -20,6 +20,12 @@ KV_RESETS(flushDueAt);
 void ScheduleFlush() {
   if (!flushDueAt) flushDueAt = Time::Real() + kWriteDelaySeconds;
 }
+
+void FlushWhenDue() {
+  if (flushDueAt && Time::Real() >= *flushDueAt) Settings::Flush();
+}
+
+KV_SYSTEM(Phase::EndOfFrame, &FlushWhenDue);
 
 }  // namespace
 
@@ -57,10 +63,6 @@ bool Settings::Flush() {
   const bool written = Profile::Store().Flush();
   flushDueAt = written ? std::nullopt : std::optional(Time::Real() + kRetryDelaySeconds);
   return written;
-}
-
-void Settings::FlushWhenDue() {
-  if (flushDueAt && Time::Real() >= *flushDueAt) Flush();
 }
 
 }  // namespace karvoss

@@ -21,8 +21,6 @@ class Settings {
 
   // Writes at once. False, with an error in the log, when that fails.
   static bool Flush();
-  // The engine calls this between frames.
-  static void FlushWhenDue();
 };
 
 }  // namespace karvoss

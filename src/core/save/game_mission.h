@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/config/day_mission_tables.h"
+#include "core/save/progress_cokies.h"
+#include "platform/time/date_time.h"
+
+namespace karvoss {
+
+// Today's day missions and the daily chest.
+struct ProgressCokies::GameMission {
+  struct GameMissionItem {
+    int indexMission = 0;
+    SCRDailyMission::eTypeTask typeMission{};
+    int CountComplited = 0;  // Stages already rewarded.
+    bool isComplete = false;
+    int MyValues = 0;  // The progress.
+    KV_RECORD(GameMissionItem, indexMission, typeMission, CountComplited, isComplete, MyValues);
+  };
+
+  // Both make the record when it is missing.
+  Saved<GameMissionItem> GetMission(int index);
+  Saved<GameMissionItem> GetMission(SCRDailyMission::eTypeTask type);
+
+  // Rolls over to a new day.
+  void Refresh();
+  // Whether the game has enough left to do for a mission of that kind.
+  static bool CheckHasAvailable(SCRDailyMission::eTypeTask task, int needCount);
+  // A mission of today's plan waits for its reward.
+  bool HasCompliteGameMission();
+  bool AllMissionComplite();
+
+  DateTime beginDate;  // Local.
+  std::vector<std::shared_ptr<GameMissionItem>> AllGameMission;
+  bool claimed = false;
+  int dayTask = 0;   // Today's position in the week's plan.
+  int gameDays = 0;  // Day rolls since the last reset.
+  bool claimedDayliReward = false;
+  int countOpenBox = 0;
+  int daydailyreward = 0;  // Today's position in the chest's table.
+  DateTime openNextBox;    // UTC.
+  int FbDayMission = 0;
+  // The blueprint-collecting mission.
+  int dayMissionExactor = 0;
+  bool isUseExactor = false;
+  bool ExactorisInit = false;
+  int indexCoefExactor = 0;
+
+  KV_RECORD(GameMission, beginDate, AllGameMission, claimed, dayTask, gameDays, claimedDayliReward,
+            countOpenBox, daydailyreward, openNextBox, FbDayMission, dayMissionExactor, isUseExactor,
+            ExactorisInit, indexCoefExactor);
+};
+
+}  // namespace karvoss

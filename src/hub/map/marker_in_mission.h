@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mission/task_type.h"
+#include "platform/reflect/fields.h"
+#include "platform/resources/asset.h"
+
+namespace karvoss {
+
+class Texture;
+
+struct MarkerInTask {
+  TaskType task = TaskType::KillBoss;
+  Asset<Texture> image;
+  KV_RECORD(MarkerInTask, task, image);
+};
+
+// The map's markers by objective.
+struct MarkerInMission {
+  std::vector<MarkerInTask> Marker;
+  Asset<Texture> imageHotSpot;  // For daily missions.
+  KV_RECORD(MarkerInMission, Marker, imageHotSpot);
+};
+
+}  // namespace karvoss
