@@ -52,7 +52,9 @@ void CameraPainter::Gather(const Renderer& renderer) {
   renderer.AddMeshes(draws);
   for (const MeshDraw& draw : draws) {
     const bool seeThrough = draw.material->IsSeeThrough();
-    const SortKey key{layer, renderer.sortingOrder, draw.material->renderQueue, seeThrough ? -depth : depth};
+    // Solids go by their far side, so that what stands on a wide ground comes before it and hides it.
+    const float place = seeThrough ? -depth : depth + view_.HalfDepthOf(bounds);
+    const SortKey key{layer, renderer.sortingOrder, draw.material->renderQueue, place};
     (seeThrough ? seeThrough_ : solids_).push_back({key, &renderer, draw});
   }
 }

@@ -23,6 +23,7 @@ struct View {
   View(const Mat4& toView, const Mat4& projection, Vec2 pixels);
 
   float DepthOf(Vec3 point) const { return Dot(point - position, forward); }
+  float HalfDepthOf(const Bounds& bounds) const { return Dot(bounds.Extents(), glm::abs(forward)); }
   // How many pixels a unit covers at that place.
   float PixelsPerUnit(Vec3 point) const;
   // Clockwise from the bottom left.

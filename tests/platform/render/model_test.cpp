@@ -61,8 +61,8 @@ TEST(Model, ScalesThenTurnsThenMovesThenRepeatsThenMirrors) {
 TEST(Model, AnIncluderRecoloursOnlyWhatItNames) {
   const MeshData mesh = Build(R"({"colors": {"paint": "#FFFFFF", "own": "#00FF00"},
                                   "solids": [{"model": "Part", "colors": {"paint": "own"}}]})");
-  EXPECT_EQ(mesh.colors.front(), (Pixel{0, 128, 0, 255}));
-  EXPECT_EQ(mesh.colors.back(), (Pixel{0, 0, 255, 255}));
+  EXPECT_EQ(std::ranges::count(mesh.colors, Pixel{0, 128, 0, 255}), 24);
+  EXPECT_EQ(std::ranges::count(mesh.colors, Pixel{0, 0, 255, 255}), 24);
 }
 
 TEST(Model, FaultsNameTheirSolid) {

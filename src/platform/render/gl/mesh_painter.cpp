@@ -124,8 +124,7 @@ unsigned MeshPainter::Features(const MeshDraw& draw) const {
   if (material.shader == Shader::Unlit) return features;
   if (material.shader == Shader::Game && MatCap()) features |= kMatCap;
 
-  const float nearest =
-      view_->DepthOf(draw.bounds.Centre()) - Dot(draw.bounds.Extents(), glm::abs(view_->forward));
+  const float nearest = view_->DepthOf(draw.bounds.Centre()) - view_->HalfDepthOf(draw.bounds);
   if (shadowed_ && draw.receivesShadows && nearest < lighting_->shadowDistance) {
     features |= software_ ? kShadowed : kShadowed | kWideShadowFilter;
   }
