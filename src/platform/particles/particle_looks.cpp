@@ -27,22 +27,9 @@ const std::array<Vec2, 4> kSpark{{{1, 0}, {0.6f, 1}, {-1, 0}, {0.6f, -1}}};
 
 constexpr float kPuffRelief = 0.09f;  // How much lighter or darker a puff's facets are.
 
-// White, with an alpha that depends on the distance from the middle in 0..1.
-std::shared_ptr<const Texture> RoundTexture(float (*alphaAt)(float)) {
-  constexpr int kSize = 128;
-  Image image(kSize, kSize);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const float distance = Length(Vec2{x, y} * (2.f / (kSize - 1)) - 1.f);
-      image.SetPixel(x, y, kWhite.WithAlpha(distance < 1 ? alphaAt(distance) : 0));
-    }
-  }
-  return std::make_shared<Texture>(std::move(image));
-}
-
 std::shared_ptr<const Texture> TextureOf(ParticleLook look) {
-  static const auto glow = RoundTexture([](float r) { return (1 - r) * (1 - r * r); });
-  static const auto ring = RoundTexture(
+  static const auto glow = Texture::Round([](float r) { return (1 - r) * (1 - r * r); });
+  static const auto ring = Texture::Round(
       [](float r) { return std::pow(InverseLerp(0.6f, 0.95f, r), 2.f) * InverseLerp(1, 0.95f, r); });
   return look == ParticleLook::Glow ? glow : look == ParticleLook::Ring ? ring : nullptr;
 }

@@ -75,7 +75,7 @@ void CameraPainter::Paint(GLuint framebuffer) {
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
   // After the solids, so that only the sky that shows is paid for.
   if (camera_.clear == CameraClear::Sky && environment_) PaintSky();
-  for (const Ref<Projector>& projector : Running<Projector>::All()) PaintProjector(*projector);
+  PaintProjectors();
   PaintSeeThrough();
 }
 
@@ -109,21 +109,22 @@ void CameraPainter::PaintSky() {
   device_.lists.Draw(sky, PixelsToClip(view_.pixels, 1));
 }
 
-// The solids under the projector are drawn again, but only within its box on the screen.
-void CameraPainter::PaintProjector(const Projector& projector) {
-  const Mat4 toWorld = projector.BoxToWorld();
-  const Bounds box = Bounds{Vec3(-1), Vec3(1)}.Transformed(toWorld);
-  const Rect area = view_.Covered(box);
-  if (!view_.frustum.Touches(box) || area.IsEmpty() || glm::determinant(toWorld) == 0) return;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(area.min.x, area.min.y, area.Size().x, area.Size().y);
-  for (const Item& solid : solids_) {
-    if (solid.mesh.receivesShadows && Overlap(solid.mesh.bounds, box) &&
-        projector.FallsOn(solid.renderer->node)) {
-      device_.meshes.Project(solid.mesh, glm::inverse(toWorld), projector.color, projector.texture.Get());
+void CameraPainter::PaintProjectors() {
+  DrawList spots;
+  for (const Ref<Projector>& projector : Running<Projector>::All()) {
+    const Bounds box = projector->WorldBounds();
+    if (!view_.frustum.Touches(box)) continue;
+    for (const Item& solid : solids_) {
+      if (solid.mesh.receivesShadows && Overlap(solid.mesh.bounds, box) &&
+          projector->FallsOn(solid.renderer->node)) {
+        projector->AddSpot(spots, solid.mesh);
+      }
     }
   }
-  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  device_.lists.Draw(spots, view_.toClip);
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void CameraPainter::PaintSeeThrough() {

@@ -10,8 +10,6 @@
 namespace karvoss {
 
 class Environment;
-class Node;
-class Projector;
 class Renderer;
 
 // Draws what one camera sees, once.
@@ -44,7 +42,7 @@ class CameraPainter {
   const ShadowMap* PaintShadows();
   void Clear();
   void PaintSky();
-  void PaintProjector(const Projector& projector);
+  void PaintProjectors();
   void PaintSeeThrough();
   Mat4 ToClip(const DrawQueue::Entry& entry) const;
 

@@ -24,12 +24,12 @@ std::vector<DrawVertex> KeepSide(std::span<const DrawVertex> corners, int axis, 
   return kept;
 }
 
+}  // namespace
+
 std::vector<DrawVertex> Clipped(std::span<const DrawVertex> corners, const Rect& clip) {
   const std::vector<DrawVertex> column = KeepSide(KeepSide(corners, 0, clip.min.x, 1), 0, clip.max.x, -1);
   return KeepSide(KeepSide(column, 1, clip.min.y, 1), 1, clip.max.y, -1);
 }
-
-}  // namespace
 
 void DrawList::AddTriangles(const DrawStyle& style, std::span<const DrawVertex> vertices,
                             std::span<const uint32_t> indices) {

@@ -19,6 +19,9 @@ struct DrawVertex {
   Pixel color{255, 255, 255, 255};
 };
 
+// The part of a convex polygon whose x and y lie in the rectangle.
+std::vector<DrawVertex> Clipped(std::span<const DrawVertex> corners, const Rect& clip);
+
 struct DrawStyle {
   std::shared_ptr<const Texture> texture;  // None draws plain colour.
   // Screen pixels that one pixel of the texture covers, not counting stretched slices. A drawing is

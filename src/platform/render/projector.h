@@ -5,7 +5,9 @@
 
 namespace karvoss {
 
+class DrawList;
 class Texture;
+struct MeshDraw;
 
 // Lays a soft spot, or a picture, over the solids within a box along its node's +z. The node's scale does
 // not count.
@@ -22,11 +24,16 @@ class Projector : public Component {
   Ref<Node> receiverRoot;
 
   bool FallsOn(Ref<Node> receiver) const;
-  // From a cube of -1..1.
-  Mat4 BoxToWorld() const;
+  Bounds WorldBounds() const;
+  // Cuts the triangles that face it out of the mesh, in world space.
+  void AddSpot(DrawList& list, const MeshDraw& receiver) const;
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  // From a cube of -1..1.
+  Mat4 BoxToWorld() const;
 
   KV_FIELDS(Projector, Component, orthographicSize, aspectRatio, nearClip, farClip, color, texture,
             ignoreLayers, receiverRoot);

@@ -63,6 +63,18 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
   return std::make_shared<Texture>(Image(std::max(width, 1), std::max(height, 1)));
 }
 
+std::shared_ptr<Texture> Texture::Round(float (*alphaAt)(float)) {
+  constexpr int kSize = 128;
+  Image image(kSize, kSize);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const float distance = Length(Vec2{x, y} * (2.f / (kSize - 1)) - 1.f);
+      image.SetPixel(x, y, kWhite.WithAlpha(distance < 1 ? alphaAt(distance) : 0));
+    }
+  }
+  return std::make_shared<Texture>(std::move(image));
+}
+
 const Image& Texture::Pixels() const {
   if (gpu_) gpu_->ReadBack(pixels_);
   return pixels_;

@@ -29,6 +29,8 @@ class Texture {
   static std::shared_ptr<Texture> FromSvg(std::string svg);
   // An empty picture for a camera's `targetTexture`.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
+  // A white disc whose alpha depends on the distance from its middle, in 0..1.
+  static std::shared_ptr<Texture> Round(float (*alphaAt)(float));
   ~Texture();
 
   // For a drawing, the size it declares; it is rasterised again for every size it is shown at.

@@ -47,16 +47,4 @@ std::array<Vec3, 4> View::CornersAt(float depth) const {
           centre + across - upwards};
 }
 
-Rect View::Covered(const Bounds& bounds) const {
-  const Rect whole{{}, pixels};
-  Bounds covered;
-  for (int corner = 0; corner < 8; ++corner) {
-    const Vec3 point = bounds.min + bounds.Size() * Vec3{corner & 1, corner >> 1 & 1, corner >> 2};
-    const Vec4 clip = toClip * Vec4(point, 1);
-    if (clip.w < kNearest) return whole;
-    covered.Add(Vec3((Vec2(clip) / clip.w + 1.f) / 2.f * pixels, 0));
-  }
-  return whole.Intersection({glm::floor(Vec2(covered.min)), glm::ceil(Vec2(covered.max))});
-}
-
 }  // namespace karvoss

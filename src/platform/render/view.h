@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "platform/maths/rect.h"
 #include "platform/maths/vector.h"
 
 namespace karvoss {
@@ -28,8 +27,6 @@ struct View {
   float PixelsPerUnit(Vec3 point) const;
   // Clockwise from the bottom left.
   std::array<Vec3, 4> CornersAt(float depth) const;
-  // The pixels that a box may cover.
-  Rect Covered(const Bounds& bounds) const;
 
   Mat4 projection;
   Mat4 toClip;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kSoftwareShadowMapSize = 1024;
 constexpr int kGpuShadowMapSize = 2048;
+constexpr size_t kTrianglesPerFlush = 12000;
 
 bool IsSoftware(const std::string& name) {
   return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
@@ -32,6 +33,13 @@ void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {
                  reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
   ++statistics.drawCalls;
   statistics.triangles += indexCount / 3;
+
+  // A software renderer works out vertices on this thread, and pixels on others only once it is flushed.
+  unflushed_ += indexCount / 3;
+  if (software && unflushed_ >= kTrianglesPerFlush) {
+    unflushed_ = 0;
+    glFlush();
+  }
 }
 
 }  // namespace karvoss

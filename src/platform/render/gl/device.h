@@ -29,6 +29,8 @@ struct Device {
 
  private:
   static inline Device* current_ = nullptr;
+
+  size_t unflushed_ = 0;  // Triangles.
 };
 
 }  // namespace karvoss

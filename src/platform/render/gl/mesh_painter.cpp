@@ -58,7 +58,6 @@ MeshPainter::MeshPainter(bool software)
     : software_(software),
       lit_(kMeshVertexText, kMeshFragmentText),
       depth_(kDepthVertexText, kDepthFragmentText),
-      projector_(kProjectorVertexText, kProjectorFragmentText),
       repeating_(GlMakeSampler(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT)) {
   // Every shader declares the block, so it needs a buffer before any camera has filled it.
   GlFill(GL_UNIFORM_BUFFER, scene_, std::vector<SceneBlock>(1), GL_STREAM_DRAW);
@@ -74,7 +73,7 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
                    .eyeRight = {view.right, 0},
                    .eyeUp = {view.up, 0},
                    .eyeForward = {view.forward, 0},
-                   .toSun = {-lighting.sunDirection, 0},
+                   .toSun = {-lighting.sunDirection, lighting.points.size()},
                    .sunColor = lighting.sun.ToVec4(),
                    .skyFill = lighting.skyFill.ToVec4(),
                    .groundFill = lighting.groundFill.ToVec4(),
@@ -101,19 +100,6 @@ void MeshPainter::Draw(const MeshDraw& draw) {
   lit_.Use(features);
   SetUniforms(draw);
   GpuMesh::Draw(*draw.mesh);
-}
-
-void MeshPainter::Project(const MeshDraw& receiver, const Mat4& toProjector, Color color,
-                          const Texture* picture) {
-  SetFacing(receiver);
-  glEnable(GL_BLEND);
-  glDepthMask(GL_FALSE);
-  if (picture) GlBindTexture(kPictureUnit, GpuTexture::Flat(*picture, 1), clamping_);
-  projector_.Use(picture ? kTextured : 0u);
-  projector_.Set(Uniform::ToClip, view_->toClip * receiver.toWorld);
-  projector_.Set(Uniform::ToProjector, toProjector * receiver.toWorld);
-  projector_.Set(Uniform::Tint, color.ToVec4());
-  GpuMesh::Draw(*receiver.mesh);
 }
 
 unsigned MeshPainter::Features(const MeshDraw& draw) const {

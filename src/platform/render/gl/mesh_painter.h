@@ -4,8 +4,6 @@
 
 namespace karvoss {
 
-class Texture;
-
 class MeshPainter {
  public:
   explicit MeshPainter(bool software);
@@ -13,8 +11,6 @@ class MeshPainter {
   // Sets the scene for the draws that follow. `shadows` is drawn already, or null.
   void Begin(const View& view, const Lighting& lighting, const ShadowMap* shadows);
   void Draw(const MeshDraw& draw);
-  // Lays a projector's spot over a mesh that has been drawn. `toProjector` takes its box to -1..1.
-  void Project(const MeshDraw& receiver, const Mat4& toProjector, Color color, const Texture* picture);
 
  private:
   unsigned Features(const MeshDraw& draw) const;
@@ -28,7 +24,6 @@ class MeshPainter {
   bool shadowed_ = false;
   Program lit_;
   Program depth_;
-  Program projector_;
   GlObject scene_ = GlObject::NewBuffer();
   GlObject repeating_;
   GlObject clamping_ = GlMakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);

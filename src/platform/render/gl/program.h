@@ -20,19 +20,7 @@ enum ShaderFeature : unsigned {
   kUpgrade = 1 << 6,
 };
 
-enum class Uniform {
-  ToClip,
-  ToWorld,
-  NormalToWorld,
-  ToProjector,
-  Tint,
-  UvTransform,
-  Shade,
-  Surface,
-  Rim,
-  Fill,
-  Count
-};
+enum class Uniform { ToClip, ToWorld, NormalToWorld, Tint, UvTransform, Shade, Surface, Rim, Fill, Count };
 
 // One shader, compiled on demand for each set of features that is used.
 class Program {

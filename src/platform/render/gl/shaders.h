@@ -17,7 +17,7 @@ layout(std140) uniform Scene {
   vec4 eyeRight;
   vec4 eyeUp;
   vec4 eyeForward;
-  vec4 toSun;
+  vec4 toSun;         // w: the number of point lights
   vec4 sunColor;
   vec4 skyFill;
   vec4 groundFill;
@@ -150,7 +150,7 @@ void main() {
   vec3 rgb = base.rgb + sunlit.rgb * SunReach();
   float alpha = base.a;
 #ifdef POINT_LIT
-  rgb += pointAlbedo * (PointLight(0) + PointLight(1) + PointLight(2) + PointLight(3));
+  for (int i = 0; i < int(toSun.w); ++i) rgb += pointAlbedo * PointLight(i);
 #endif
 #ifdef HOLOGRAM
   alpha *= 0.85 + 0.15 * sin(gl_FragCoord.y * 1.3 - eye.w * 9.0);
@@ -173,32 +173,6 @@ void main() { gl_Position = toClip * vec4(position, 1.0); }
 
 inline constexpr std::string_view kDepthFragmentText = R"(
 void main() {}
-)";
-
-inline constexpr std::string_view kProjectorVertexText = R"(
-uniform mat4 toProjector;
-out vec3 place;  // -1..1 within the projector's box
-
-void main() {
-  gl_Position = toClip * vec4(position, 1.0);
-  place = (toProjector * vec4(position, 1.0)).xyz;
-}
-)";
-
-inline constexpr std::string_view kProjectorFragmentText = R"(
-uniform vec4 tint;
-uniform sampler2D picture;
-in vec3 place;
-out vec4 result;
-
-void main() {
-#ifdef TEXTURED
-  vec4 spot = texture(picture, place.xy * 0.5 + 0.5) * step(max(abs(place.x), abs(place.y)), 1.0);
-#else
-  vec4 spot = vec4(1.0 - smoothstep(0.15, 1.0, dot(place.xy, place.xy)));
-#endif
-  result = spot * vec4(tint.rgb, 1.0) * tint.a * clamp((1.0 - abs(place.z)) * 3.0, 0.0, 1.0);
-}
 )";
 
 inline constexpr std::string_view kListVertexText = R"(
