@@ -8,6 +8,7 @@
 #include "platform/render/frame_painter.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/screen.h"
+#include "platform/time/time.h"
 
 namespace karvoss {
 namespace {
@@ -30,6 +31,19 @@ Framebuffer& PaintPicture(bool smooth) {
   PaintFrame(picture.Name(), smooth);
   return picture;
 }
+
+Image ReadPicture(bool smooth) {
+  if (!Graphics::IsOpen()) return {Screen::Width(), Screen::Height(), kBlack};
+  Image image = PaintPicture(smooth).Read();
+  for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+  return image;
+}
+
+struct LastSnapshot {
+  static inline int64_t frame = -1;
+  static inline Image image;
+  KV_RESETS(frame, image);
+};
 
 }  // namespace
 
@@ -87,11 +101,11 @@ void Graphics::DrawFrame() {
   glFinish();
 }
 
-Image Graphics::Capture() {
-  if (!IsOpen()) return {Screen::Width(), Screen::Height(), kBlack};
-  Image image = PaintPicture(context.smoothing != Smoothing::Off).Read();
-  for (Pixel& pixel : image.Pixels()) pixel.a = 255;
-  return image;
+Image Graphics::Capture() { return ReadPicture(context.smoothing != Smoothing::Off); }
+
+const Image& Graphics::Snapshot() {
+  if (std::exchange(LastSnapshot::frame, Time::Frame()) != Time::Frame()) LastSnapshot::image = ReadPicture(false);
+  return LastSnapshot::image;
 }
 
 Graphics::Statistics Graphics::LastFrame() { return IsOpen() ? context.device->statistics : Statistics{}; }

@@ -39,6 +39,8 @@ class Graphics {
   static void DrawFrame();
   // Draws the frame as it is now into an image. Black without a context.
   static Image Capture();
+  // The same for game code: drawn once a frame at most, and without smoothing.
+  static const Image& Snapshot();
   // Of the last frame drawn.
   static Statistics LastFrame();
 };
