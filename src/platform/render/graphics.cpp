@@ -104,7 +104,8 @@ void Graphics::DrawFrame() {
 Image Graphics::Capture() { return ReadPicture(context.smoothing != Smoothing::Off); }
 
 const Image& Graphics::Snapshot() {
-  if (std::exchange(LastSnapshot::frame, Time::Frame()) != Time::Frame()) LastSnapshot::image = ReadPicture(false);
+  if (std::exchange(LastSnapshot::frame, Time::Frame()) != Time::Frame())
+    LastSnapshot::image = ReadPicture(false);
   return LastSnapshot::image;
 }
 
