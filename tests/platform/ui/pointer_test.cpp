@@ -124,22 +124,22 @@ TEST_F(PointerTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
 }
 
 TEST_F(PointerTest, TabsSlidersAndFieldsAnswer) {
-  const Ref<Node> column = Add(R"({"UiColumn": {}, "children": [{"name": "Tab$(n)", "repeat": 2, "template": "Kit/Tab"},
+  const Ref<Node> column = Add(R"({"UiColumn": {}, "children": [{"repeat": 2, "template": "Kit/Tab"},
       {"template": "Kit/Slider"}, {"template": "Kit/InputField", "UiInputField": {"text": "old", "maxLength": 4}}]
 })");
   const auto tabs = column->GetAllInChildren<UiToggle>();
-for (const int tab : {0, 1, 1}) Tap(*FindTapPoint(tabs[tab]->node));
-EXPECT_TRUE(!tabs[0]->IsOn() && tabs[1]->IsOn());
+  for (const int tab : {0, 1, 1}) Tap(*FindTapPoint(tabs[tab]->node));
+  EXPECT_TRUE(!tabs[0]->IsOn() && tabs[1]->IsOn());
 
-Tap(*FindTapPoint(column->Child(2)));
-EXPECT_NEAR(column->GetInChildren<UiSlider>()->Value(), 0.5f, 0.01f);
+  Tap(*FindTapPoint(column->Child(2)));
+  EXPECT_NEAR(column->GetInChildren<UiSlider>()->Value(), 0.5f, 0.01f);
 
-Tap(*FindTapPoint(column->Child(3)));
-InputFeed::Type("añojo");
-RunFrames(1);
-InputFeed::KeyDown(Key::Backspace);
-RunFrames(1);
-EXPECT_EQ(column->GetInChildren<UiInputField>()->Text(), "año");
+  Tap(*FindTapPoint(column->Child(3)));
+  InputFeed::Type("añojo");
+  RunFrames(1);
+  InputFeed::KeyDown(Key::Backspace);
+  RunFrames(1);
+  EXPECT_EQ(column->GetInChildren<UiInputField>()->Text(), "año");
 }
 
 }  // namespace
