@@ -51,6 +51,7 @@ class GlobalGame : public Component {
   bool isNBO = false;
 
  private:
+  static void RefreshTopBar();
   bool IsTankFull() const;
   void CheckRestore();
   void RegenerateFuel();

@@ -5,6 +5,8 @@
 
 namespace karvoss {
 
+class PreloaderGUI;
+
 namespace Norvane::GameManager {
 
 class GameBase : public Component {
@@ -66,7 +68,8 @@ class MANGameManager : public Norvane::GameManager::GameBase {
 
   Routine LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene);
   Routine RunTransition(Callback<> action);
-  void BeginChange();
+  // Returns the overlay.
+  Ref<PreloaderGUI> BeginChange();
   void EndChange();
   void StopPrevTransition();
 

@@ -11,6 +11,8 @@ struct SCRTasksRelations {
   struct TaskItem {
     // The sum of `StartValues` over the first three rewards.
     int RewardSum() const;
+    // Before it pays and unlocks its followers.
+    bool TakesThreeWins() const { return task == TaskType::RescueFriend || task == TaskType::TheftAuto; }
 
     int id = 0;        // Means something only together with a level type.
     std::string name;  // Of its point on the map. The second character picks the briefing's emblem.

@@ -53,6 +53,12 @@ Saved<Record> FindBy(const std::vector<std::shared_ptr<Record>>& records, Member
   return record == records.end() ? nullptr : *record;
 }
 
+// Adds the record to the list.
+template <class Record>
+Saved<Record> Append(std::vector<std::shared_ptr<Record>>& records, Record record) {
+  return records.emplace_back(std::make_shared<Record>(std::move(record)));
+}
+
 template <class Row, class Member, class Key>
 std::vector<const Row*> FindAllBy(const std::vector<Row>& rows, Member Row::* member, const Key& key) {
   std::vector<const Row*> found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/save/progress_cokies.h"
+#include "mission/task_type.h"
 
 namespace karvoss {
 
@@ -29,6 +30,11 @@ struct ProgressCokies::Levels {
   // and at last its prize is taken.
   struct LevelsItem {
     bool IsDaily() const { return openProgress == 1; }
+    // Won, and its reward collected in the saloon.
+    bool IsSettled() const { return isOpen && won && !activatedLevel && winRewardSalon && tookThePrize; }
+    // Its prerequisites are met: an arena opens on the map at once, a daily mission waits for the saloon's timer,
+    // any other goes to its giver.
+    void Unlock(TaskType objective, bool daily);
 
     int id = 0;
     bool won = false;

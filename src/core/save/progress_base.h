@@ -15,7 +15,6 @@ class ProgressBase : public Component {
   void OnCreate() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
-  void OnDestroy() override;
 
   void SaveAll() const;
   // A name that is no field writes nothing.
@@ -68,6 +67,7 @@ class ProgressBase : public Component {
   void OnSceneLoaded(const std::string& scene, LoadMode mode);
 
   std::vector<StoredField> fields_;
+  bool initialized_ = false;
 };
 
 }  // namespace karvoss::Norvane::Progress

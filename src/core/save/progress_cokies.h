@@ -56,6 +56,7 @@ class ProgressCokies : public Norvane::Progress::ProgressBase {
   struct Records;
 
   void Initialize() override;
+  void MendLostRecords();
   static Records& records();
 
   std::unique_ptr<Records> records_;

@@ -10,7 +10,7 @@ class NetworkManager : public Component {
  public:
   static Ref<NetworkManager> Instance();
 
-  // Asks the HTTP time endpoint. One of the callbacks runs, in a later frame and within five seconds, unless
+  // Asks the HTTP time endpoint. One of the callbacks runs, at the end of a frame and within five seconds, unless
   // its owner is gone by then. A further call replaces the callbacks of requests still under way.
   void LoadTime(Callback<DateTime> onComplete, Callback<> errorTime);
   // Asks the SNTP host and blocks. Throws "No internet connection" when it tells no time.

@@ -1,0 +1,138 @@
+#include "core/app/man_game_manager.h"
+
+#include "audio/music_manager.h"
+#include "core/app/global_game.h"
+#include "core/app/man_input_back_manager.h"
+#include "core/app/preloader_gui.h"
+#include "core/config/car_tables.h"
+#include "core/config/config_loader.h"
+#include "core/config/rule_tables.h"
+#include "core/config/tasks_relations.h"
+#include "core/helpers/helpers.h"
+#include "core/remote/kv_game_config.h"
+#include "core/save/game_mission.h"
+#include "core/save/progress_game.h"
+#include "core/save/shop.h"
+#include "mission/level/level_builder.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/search.h"
+
+namespace karvoss {
+namespace {
+
+Wait LoadAndWait(std::string scene) {
+  return Until([load = Scenes::Load(std::move(scene))] { return load->done; });
+}
+
+// False when the tank holds too little.
+bool PayForMission(bool decreaseFuel) {
+  const ProgressCokies::ProgressGame& game = ProgressCokies::progressGame();
+  int price = KVGameConfig::GetNeedFuel(MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : game.choosenCar);
+  if (game.InfinityFuel) {
+    ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues += price;
+    return true;
+  }
+  if (!decreaseFuel) return true;
+  if (const auto row = ConfigLoader::GetConfigs(MANLevelBuilder::TypeLevel)->Task(MANLevelBuilder::taskId)) {
+    MANGameManager::IsStaticPriceFuel(row->task, price);
+  }
+  return GlobalGame::Instance()->SetFuel(-price, "Begin Race", "Map");
+}
+
+}  // namespace
+
+bool Norvane::GameManager::GameBase::TogglePause(bool pause) {
+  Time::SetScale(pause ? 0 : 1);
+  return !pause;
+}
+
+bool Norvane::GameManager::GameBase::TogglePause() { return !TogglePause(Time::Scale() != 0); }
+
+Ref<MANGameManager> MANGameManager::instance() { return PersistentInstance<MANGameManager>("_gameManager"); }
+
+void MANGameManager::StateChange(eStates state, bool applyTimeScale) {
+  if (state == _currentState) return;
+  _prevState = std::exchange(_currentState, state);
+  using enum eStates;
+  if (applyTimeScale) TogglePause(state == Pause || state == FinishWin || state == Settings || state == BriefGame);
+}
+
+void MANGameManager::LoadScene(eScenes scenes, bool checkTransition, bool loadEmptyScene) {
+  if (checkTransition && transiting) return;
+  if (!checkTransition) instance()->StopPrevTransition();
+  _prevScene = std::exchange(_currentScene, scenes);
+  instance()->Start(instance()->LoadLevelAsync(EnumName(scenes), Destination::Menu, loadEmptyScene));
+}
+
+bool MANGameManager::LoadLevelScene(std::string scenes, bool decreaseFuel, bool emptySceneLoad) {
+  if (transiting) return true;
+  if (!PayForMission(decreaseFuel)) {
+    return false;
+  }
+  _prevScene = _currentScene;
+  instance()->Start(instance()->LoadLevelAsync(std::move(scenes), Destination::Mission, emptySceneLoad));
+  MusicManager::OnDeactiveMarkerMap();
+  return true;
+}
+
+void MANGameManager::Transition(Callback<> action) {
+  if (!transiting) instance()->Start(instance()->RunTransition(std::move(action)));
+}
+
+void MANGameManager::SceneUnload(std::string name) { Scenes::Unload(name.empty() ? Scenes::Active() : name); }
+bool MANGameManager::HasScenes(std::string_view scene) { return Scenes::Exists(scene); }
+
+Routine MANGameManager::LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene) {
+  const Ref<PreloaderGUI> overlay = BeginChange();
+  co_await overlay->Activating(true, destination == Destination::Mission);
+  if (loadEmptyScene) co_await LoadAndWait("Empty");
+  co_await LoadAndWait(scene);
+  // A mission takes the overlay down once it is built; one that could not be loaded never would.
+  if (destination == Destination::Menu || !Scenes::IsLoaded(scene)) co_await overlay->Activating(false, false);
+  EndChange();
+}
+
+Routine MANGameManager::RunTransition(Callback<> action) {
+  const Ref<PreloaderGUI> overlay = BeginChange();
+  co_await overlay->Activating(true, false);
+  // An action that fails must not leave the screen covered.
+  Guarded(this, action);
+  co_await overlay->Activating(false, false);
+  EndChange();
+}
+
+Ref<PreloaderGUI> MANGameManager::BeginChange() {
+  const Ref<PreloaderGUI> overlay = PreloaderGUI::Instance();
+  overlay->StopAllRoutines();
+  const bool blocked = std::exchange(MANInputBackManager::Instance()->blockBacks, true);
+  // After an abandoned change the block is still that change's own.
+  if (!std::exchange(transiting, true)) backWasBlocked_ = blocked;
+  return overlay;
+}
+
+void MANGameManager::EndChange() {
+  transiting = false;
+  MANInputBackManager::Instance()->blockBacks = backWasBlocked_;
+}
+
+void MANGameManager::StopPrevTransition() {
+  Log::Info("Stopped all transitions");
+  StopAllRoutines();
+}
+
+void MANGameManager::SetSizeCarSave() {
+  const std::vector<CarUpgreding>& table = ConfigLoader::CarUpgrade()->Cars;
+  std::vector<ProgressCokies::Shop::Car>& cars = ProgressCokies::shop().cars;
+  while (cars.size() < table.size()) cars.push_back({.isSpecialCar = table[cars.size()].CarIsBoss});
+  cars.resize(table.size());
+}
+
+bool MANGameManager::IsStaticPriceFuel(TaskType task, int& prise) {
+  const auto fixed = FindBy(ConfigLoader::GameConfig()->FuelPrice, &SCRGameConfig::MissioFuelPrise::type, task);
+  if (fixed) prise = fixed->count;
+  return fixed != nullptr;
+}
+
+bool MANGameManager::IsNeedFuel(TaskType task) { return std::ranges::count(ConfigLoader::GameConfig()->noFuel, task) == 0; }
+
+}  // namespace karvoss

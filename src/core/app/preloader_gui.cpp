@@ -1,0 +1,96 @@
+#include "core/app/preloader_gui.h"
+
+#include "core/config/config_loader.h"
+#include "core/config/presentation_tables.h"
+#include "core/config/rule_tables.h"
+#include "core/config/tasks_relations.h"
+#include "core/save/levels.h"
+#include "core/text/man_localization_manager.h"
+#include "mission/level/level_builder.h"
+#include "platform/scene/templates.h"
+#include "platform/ui/ui_group.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
+
+namespace karvoss {
+namespace {
+
+// The frame that builds a scene is long, and would otherwise swallow the fade that follows it.
+constexpr float kLongestFadeStepSeconds = 0.1f;
+
+Ref<PreloaderGUI> overlay;
+
+// Missions of the events have none.
+Found<const SCRTasksRelations::TaskItem> CampaignRow() { return ConfigLoader::TaskRelations()->Task(MANLevelBuilder::taskId); }
+
+std::string ChooseTip() {
+  const SCRHelpersPreloader& tips = *ConfigLoader::HelpPreloader();
+  int tip = 0;
+  if (const auto row = CampaignRow()) {
+    const int wins = ProgressCokies::levels().GetLevelByID(row->id)->countWon;
+    if (ConfigLoader::GameConfig()->GetTip(row->id, wins, tip) && !tips.listObject.at(tip).empty()) return tips.listObject[tip];
+  }
+  return tips.GetHelp();
+}
+
+}  // namespace
+
+KV_REGISTER(PreloaderGUI);
+
+Ref<PreloaderGUI> PreloaderGUI::Instance() {
+  if (!overlay) {
+    overlay = Instantiate(Templates::Load<PreloaderGUI>("Preloader"));
+    overlay->node->KeepAcrossScenes();
+  }
+  return overlay;
+}
+
+void PreloaderGUI::OnCreate() {
+  if (!overlay) overlay = this;
+  if (overlay != this) node->SetActive(false);
+}
+
+void PreloaderGUI::OnEnable() {
+  if (!Advice) return;
+  const auto row = CampaignRow();
+  imageAvatar->node->SetActive(row != nullptr);
+  if (row) imageAvatar->picture = ConfigLoader::AvatarsMap()->ArrAvatars.at(row->taskGiver).TextureGunter;
+  Advice->text = MANLocalizationManager::GetWordOrKey(ChooseTip());
+}
+
+Routine PreloaderGUI::Activating(bool isActive, bool withPreloader) {
+  node->SetActive(true);
+  imageAvatar->node->SetActive(withPreloader && CampaignRow());
+  Advice->node->SetActive(withPreloader && MANLevelBuilder::taskId != -1);
+  loadIco->SetActive(withPreloader);
+  betweenWindows->SetActive(!withPreloader);
+
+  const float from = isActive ? group->alpha : 1;
+  const float to = isActive ? 1 : 0;
+  const float seconds = timeTint / 1000;
+  for (float elapsed = 0; elapsed < seconds; elapsed += std::min(Time::UnscaledDelta(), kLongestFadeStepSeconds)) {
+    group->alpha = Lerp(from, to, elapsed / seconds);
+    co_await NextFrame();
+  }
+  group->alpha = to;
+  timeTint = DEFAULTTIMETINT;
+  node->SetActive(isActive);
+  co_await NextFrame();
+}
+
+void PreloaderGUI::Activate(bool isActive, bool withPreloader) {
+  StopAllRoutines();
+  if (isActive) node->SetActive(true);
+  if (Active()) Start(Activating(isActive, withPreloader));
+}
+
+void PreloaderGUI::SetActive(bool active) {
+  Log::Info("{}", active);
+  if (active) {
+    node->SetActive(true);
+  } else {
+    Activate(false, typeLoad != eTypeLoad::Window);
+  }
+}
+
+}  // namespace karvoss

@@ -1,0 +1,69 @@
+#include "core/save/progress_base.h"
+
+#include "core/helpers/find.h"
+#include "platform/storage/settings.h"
+
+namespace karvoss::Norvane::Progress {
+
+void ProgressBase::OnCreate() {
+  for (StoredField& field : fields_) field.result = Load(field);
+  Initialize();
+  // Only a record set that was initialised to the end may replace the stored one.
+  initialized_ = true;
+  Scenes::onLoaded += {this, &ProgressBase::OnSceneLoaded};
+}
+
+void ProgressBase::OnSceneLoaded(const std::string&, LoadMode) { SaveAll(); }
+
+// No further frame may come to write the store.
+void ProgressBase::OnPause(bool) {
+  SaveAll();
+  Settings::Flush();
+}
+
+void ProgressBase::OnQuit() { OnPause(true); }
+
+void ProgressBase::SaveAll() const {
+  for (const StoredField& field : fields_) Write(field);
+}
+
+void ProgressBase::SaveField(std::string_view fieldName) const {
+  if (const Found<const StoredField> field = FindBy(fields_, &StoredField::name, fieldName)) Write(*field);
+}
+
+void ProgressBase::ClearAllFields() {
+  for (const StoredField& field : fields_) field.clear();
+}
+
+ProgressBase::LoadResult ProgressBase::ResultOf(std::string_view fieldName) const {
+  return FindBy(fields_, &StoredField::name, fieldName)->result;
+}
+
+std::string ProgressBase::FullTypeName(const StoredField& field) const {
+  return fmt::format("{}+{}", ClassName(), field.typeName);
+}
+
+std::string ProgressBase::KeyOf(const StoredField& field) const {
+  return fmt::format("{}+{}", FullTypeName(field), field.name);
+}
+
+ProgressBase::LoadResult ProgressBase::Load(const StoredField& field) const {
+  const std::string key = KeyOf(field);
+  if (!Settings::HasKey(key)) return LoadResult::Missing;
+  const std::string text = Settings::GetString(key);
+  try {
+    field.fromText(text);
+    return LoadResult::Loaded;
+  } catch (const std::exception& error) {
+    Log::Error("Deserialization save error {} \n details {} \n Type {}", error.what(), text, FullTypeName(field));
+    Log::Error("error read save {} error {}", field.name, error.what());
+    Settings::SetString(KeyOfUnreadable(key), text);
+    return LoadResult::Unreadable;
+  }
+}
+
+void ProgressBase::Write(const StoredField& field) const {
+  if (initialized_) Settings::SetString(KeyOf(field), field.toText());
+}
+
+}  // namespace karvoss::Norvane::Progress
