@@ -22,7 +22,8 @@ ProgressCokies::ProgressGame& Progress() { return ProgressCokies::progressGame()
 void OfferDailyMissions(ProgressCokies::Levels& campaign, int wanted) {
   auto closed = campaign.levelTasks;
   std::erase_if(closed, [](const auto& mission) { return !mission->IsDaily() || mission->activatedLevel; });
-  for (int left = std::min(wanted, kMostDailyOffers - campaign.GetOpenDayliTask()); left > 0 && !closed.empty(); --left) {
+  for (int left = std::min(wanted, kMostDailyOffers - campaign.GetOpenDayliTask());
+       left > 0 && !closed.empty(); --left) {
     const auto pick = closed.begin() + Random::Range(0, static_cast<int>(closed.size()));
     ProgressCokies::Levels::LevelsItem& mission = **pick;
     mission.isOpen = false;
@@ -35,7 +36,9 @@ void OfferDailyMissions(ProgressCokies::Levels& campaign, int wanted) {
 
 bool GlobalGame::IsTankFull() const { return static_cast<float>(Progress().countFuel) >= maxCapacity; }
 float GlobalGame::TimeLeft() const { return IsTankFull() ? 0 : cooldown - _time; }
-float GlobalGame::ProggressFill() const { return IsTankFull() || Progress().InfinityFuel ? 1 : _time / cooldown; }
+float GlobalGame::ProggressFill() const {
+  return IsTankFull() || Progress().InfinityFuel ? 1 : _time / cooldown;
+}
 
 void GlobalGame::UpdateMaxCapacity() {
   const auto owned = std::ranges::count_if(ProgressCokies::shop().cars, &ProgressCokies::Shop::Car::bought);

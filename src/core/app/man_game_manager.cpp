@@ -54,7 +54,8 @@ void MANGameManager::StateChange(eStates state, bool applyTimeScale) {
   if (state == _currentState) return;
   _prevState = std::exchange(_currentState, state);
   using enum eStates;
-  if (applyTimeScale) TogglePause(state == Pause || state == FinishWin || state == Settings || state == BriefGame);
+  if (applyTimeScale)
+    TogglePause(state == Pause || state == FinishWin || state == Settings || state == BriefGame);
 }
 
 void MANGameManager::LoadScene(eScenes scenes, bool checkTransition, bool loadEmptyScene) {
@@ -88,7 +89,8 @@ Routine MANGameManager::LoadLevelAsync(std::string scene, Destination destinatio
   if (loadEmptyScene) co_await LoadAndWait("Empty");
   co_await LoadAndWait(scene);
   // A mission takes the overlay down once it is built; one that could not be loaded never would.
-  if (destination == Destination::Menu || !Scenes::IsLoaded(scene)) co_await overlay->Activating(false, false);
+  if (destination == Destination::Menu || !Scenes::IsLoaded(scene))
+    co_await overlay->Activating(false, false);
   EndChange();
 }
 
@@ -128,11 +130,14 @@ void MANGameManager::SetSizeCarSave() {
 }
 
 bool MANGameManager::IsStaticPriceFuel(TaskType task, int& prise) {
-  const auto fixed = FindBy(ConfigLoader::GameConfig()->FuelPrice, &SCRGameConfig::MissioFuelPrise::type, task);
+  const auto fixed =
+      FindBy(ConfigLoader::GameConfig()->FuelPrice, &SCRGameConfig::MissioFuelPrise::type, task);
   if (fixed) prise = fixed->count;
   return fixed != nullptr;
 }
 
-bool MANGameManager::IsNeedFuel(TaskType task) { return std::ranges::count(ConfigLoader::GameConfig()->noFuel, task) == 0; }
+bool MANGameManager::IsNeedFuel(TaskType task) {
+  return std::ranges::count(ConfigLoader::GameConfig()->noFuel, task) == 0;
+}
 
 }  // namespace karvoss

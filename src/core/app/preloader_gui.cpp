@@ -21,14 +21,17 @@ constexpr float kLongestFadeStepSeconds = 0.1f;
 Ref<PreloaderGUI> overlay;
 
 // Missions of the events have none.
-Found<const SCRTasksRelations::TaskItem> CampaignRow() { return ConfigLoader::TaskRelations()->Task(MANLevelBuilder::taskId); }
+Found<const SCRTasksRelations::TaskItem> CampaignRow() {
+  return ConfigLoader::TaskRelations()->Task(MANLevelBuilder::taskId);
+}
 
 std::string ChooseTip() {
   const SCRHelpersPreloader& tips = *ConfigLoader::HelpPreloader();
   int tip = 0;
   if (const auto row = CampaignRow()) {
     const int wins = ProgressCokies::levels().GetLevelByID(row->id)->countWon;
-    if (ConfigLoader::GameConfig()->GetTip(row->id, wins, tip) && !tips.listObject.at(tip).empty()) return tips.listObject[tip];
+    if (ConfigLoader::GameConfig()->GetTip(row->id, wins, tip) && !tips.listObject.at(tip).empty())
+      return tips.listObject[tip];
   }
   return tips.GetHelp();
 }
@@ -68,7 +71,8 @@ Routine PreloaderGUI::Activating(bool isActive, bool withPreloader) {
   const float from = isActive ? group->alpha : 1;
   const float to = isActive ? 1 : 0;
   const float seconds = timeTint / 1000;
-  for (float elapsed = 0; elapsed < seconds; elapsed += std::min(Time::UnscaledDelta(), kLongestFadeStepSeconds)) {
+  for (float elapsed = 0; elapsed < seconds;
+       elapsed += std::min(Time::UnscaledDelta(), kLongestFadeStepSeconds)) {
     group->alpha = Lerp(from, to, elapsed / seconds);
     co_await NextFrame();
   }

@@ -27,7 +27,9 @@ class Duration {
     if (minutes != 0) Say("* Minutes", minutes);
   }
 
-  void Say(std::string_view key, int number) { words_.push_back(FillIn(MANLocalizationManager::GetWord(key), number)); }
+  void Say(std::string_view key, int number) {
+    words_.push_back(FillIn(MANLocalizationManager::GetWord(key), number));
+  }
   std::string Text() const { return Join(words_, " "); }
 
   const int hours;
@@ -46,7 +48,9 @@ Found<const StartItem> FuelStar(const CarUpgreding& config) {
   return FindBy(config.StarsEffects, &StartItem::type, ETypeStarEffect::MinusFuel);
 }
 
-int ScoreShift(size_t place) { return place == 0 ? 0 : kFirstScoreBits + kFurtherScoreBits * static_cast<int>(place - 1); }
+int ScoreShift(size_t place) {
+  return place == 0 ? 0 : kFirstScoreBits + kFurtherScoreBits * static_cast<int>(place - 1);
+}
 
 }  // namespace
 
@@ -54,11 +58,14 @@ std::string Helpers::TimeToString(float value, bool emtyIfNull, bool withCeilSec
   if (value == 0 && emtyIfNull) return "";
   Duration duration(value);
   const int seconds = withCeilSeconds ? CeilToInt(duration.seconds) : FloorToInt(duration.seconds);
-  if (duration.hours == 0 && (seconds != 0 || duration.minutes == 0)) duration.Say("* Seconds", Clamp(seconds, 0, kSixty - 1));
+  if (duration.hours == 0 && (seconds != 0 || duration.minutes == 0))
+    duration.Say("* Seconds", Clamp(seconds, 0, kSixty - 1));
   return duration.Text();
 }
 
-std::string Helpers::TimeToString(int value, bool) { return TimeToString(static_cast<float>(value), true, true); }
+std::string Helpers::TimeToString(int value, bool) {
+  return TimeToString(static_cast<float>(value), true, true);
+}
 
 std::string Helpers::TimeToString(double value) {
   if (value == 0) return "";
@@ -93,16 +100,20 @@ void Helpers::SetOnGround(Ref<Node> current, Vec3 pos) {
   for (const Ref<WheelCollider>& wheel : wheels) {
     lowest = std::min(lowest, wheel->WorldBounds().min.y - wheel->suspensionDistance - wheel->radius);
   }
-  const auto ground = Physics::Linecast(pos, pos - kUp * kDeepestGround, LayerMask::Of({"Ground", "Obs", "Default"}));
+  const auto ground =
+      Physics::Linecast(pos, pos - kUp * kDeepestGround, LayerMask::Of({"Ground", "Obs", "Default"}));
   if (ground) current->SetPosition({pos.x, ground->point.y + current->Position().y - lowest, pos.z});
 }
 
-bool Helpers::LineLineIntersection(Vec3& intersection, Vec3 linePoint1, Vec3 lineVec1, Vec3 linePoint2, Vec3 lineVec2) {
+bool Helpers::LineLineIntersection(Vec3& intersection, Vec3 linePoint1, Vec3 lineVec1, Vec3 linePoint2,
+                                   Vec3 lineVec2) {
   constexpr float kTolerance = 0.0001f;
   const Vec3 between = linePoint2 - linePoint1;
   const Vec3 normal = Cross(lineVec1, lineVec2);
   const bool meet = std::abs(Dot(between, normal)) < kTolerance && LengthSquared(normal) > kTolerance;
-  intersection = meet ? linePoint1 + lineVec1 * (Dot(Cross(between, lineVec2), normal) / LengthSquared(normal)) : Vec3{0};
+  intersection = meet
+                     ? linePoint1 + lineVec1 * (Dot(Cross(between, lineVec2), normal) / LengthSquared(normal))
+                     : Vec3{0};
   return meet;
 }
 
@@ -111,7 +122,9 @@ bool Helpers::HasParentTag(std::string_view tag, Ref<Node> node) {
   return static_cast<bool>(node);
 }
 
-bool Helpers::HasLayerMask(LayerMask layermask, int layer) { return layermask.Contains(layer & (Layers::kCount - 1)); }
+bool Helpers::HasLayerMask(LayerMask layermask, int layer) {
+  return layermask.Contains(layer & (Layers::kCount - 1));
+}
 
 Routine Helpers::SetPosition(Ref<Node> node, Vec3 destination, float needHeight, float time) {
   const Vec3 start = node->Position();
@@ -130,7 +143,8 @@ std::string Helpers::GetJSON(std::string_view fileName) {
 int Helpers::EncodeScore(const std::vector<int>& scores) {
   constexpr int kBitsOfAnInt = 32;
   int packed = 0;
-  for (size_t place = 0; place < scores.size(); ++place) packed |= scores[place] << ScoreShift(place) % kBitsOfAnInt;
+  for (size_t place = 0; place < scores.size(); ++place)
+    packed |= scores[place] << ScoreShift(place) % kBitsOfAnInt;
   return packed;
 }
 

@@ -18,7 +18,8 @@ Routine Download(RemoteDocument document, Callback<const std::string&> onDone) {
   do {
     co_await EndOfFrame();
   } while (!request.IsDone());
-  if (!request.Error().empty()) Log::Warning("Document {} of the configuration service: {}", number, request.Error());
+  if (!request.Error().empty())
+    Log::Warning("Document {} of the configuration service: {}", number, request.Error());
   onDone(request.Text());
 }
 

@@ -74,7 +74,8 @@ float KVGameConfig::GetCoofByKey(int car, std::string_view key, int up) {
 }
 
 float KVGameConfig::GetSelfCoofByKey(int car, std::string_view key, int up) {
-  return BarLength(GetValueConfig(car, key, up), GetValueConfig(car, key, 0), GetValueConfig(car, key, COUNTUPS), kShortestBarOfOneCar);
+  return BarLength(GetValueConfig(car, key, up), GetValueConfig(car, key, 0),
+                   GetValueConfig(car, key, COUNTUPS), kShortestBarOfOneCar);
 }
 
 }  // namespace karvoss

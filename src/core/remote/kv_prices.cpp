@@ -27,7 +27,9 @@ const JSONGameData& KVPrices::gameData() {
 }
 
 std::array<Found<const JSONBundle>, 3> KVPrices::GetCarUpgrade(int car, int up, std::string_view key) {
-  const auto bundle = [&](const char* part) { return gameData().GetBundle(fmt::format("car{}_up_{}{}_{}", car, key, up, part)); };
+  const auto bundle = [&](const char* part) {
+    return gameData().GetBundle(fmt::format("car{}_up_{}{}_{}", car, key, up, part));
+  };
   return {bundle(COINSUP), bundle(PARTSUP), bundle(TIMESUP)};
 }
 

@@ -11,11 +11,13 @@ using DailyTasks = ProgressCokies::DailyTasks;
 
 void DailyTasks::DailyTaskItem::Reset(const SCRDailyTasks::TaskItem& task) {
   const int won = levels().CountWonLevels();
-  *this = {.showed = (task.closeTo == 0 || won < task.closeTo) && (task.opensAfter == 0 || won > task.opensAfter)};
+  *this = {.showed =
+               (task.closeTo == 0 || won < task.closeTo) && (task.opensAfter == 0 || won > task.opensAfter)};
 }
 
 std::array<DailyTasks::DailyTaskItem*, 8> DailyTasks::AllTasks() {
-  return {&upgrades, &missionPassed, &chestsOpened, &launchedRockets, &fuelUsed, &motorcyclesKilled, &kamikadzeKilled, &dailyTasksAchieved};
+  return {&upgrades, &missionPassed,     &chestsOpened,    &launchedRockets,
+          &fuelUsed, &motorcyclesKilled, &kamikadzeKilled, &dailyTasksAchieved};
 }
 
 Found<DailyTasks::DailyTaskItem> DailyTasks::CurrentCount(SCRDailyTasks::eTypeTask task) {
@@ -56,7 +58,8 @@ bool DailyTasks::HasClaimTask() {
 }
 
 bool DailyTasks::AllTasksClaimed() {
-  return std::ranges::none_of(AllTasks(), [](const DailyTaskItem* item) { return item->showed && !item->claimed; });
+  return std::ranges::none_of(AllTasks(),
+                              [](const DailyTaskItem* item) { return item->showed && !item->claimed; });
 }
 
 }  // namespace karvoss

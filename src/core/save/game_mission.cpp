@@ -19,7 +19,8 @@ constexpr int kRepeatingChestDays = 3;
 
 int CountCampaignMissions(FunctionRef<bool(const Mission&)> matches) {
   const auto& missions = ProgressCokies::levels().levelTasks;
-  return static_cast<int>(std::ranges::count_if(missions, [&](const auto& mission) { return matches(*mission); }));
+  return static_cast<int>(
+      std::ranges::count_if(missions, [&](const auto& mission) { return matches(*mission); }));
 }
 
 int CountWonFewerTimesThan(int wins) {
@@ -40,10 +41,12 @@ std::optional<int> WorkLeft(Kind kind) {
     case Kind::BoxOpenGold: return CountWonFewerTimesThan(3);
     case Kind::Upgrade: return kUpgradesOfACar * static_cast<int>(shop.cars.size()) - shop.CountUpgrades();
     case Kind::KillBoss:
-      return CountCampaignMissions([](const Mission& mission) { return HasObjective(mission, TaskType::KillBoss) && !mission.won; });
+      return CountCampaignMissions(
+          [](const Mission& mission) { return HasObjective(mission, TaskType::KillBoss) && !mission.won; });
     case Kind::WinConvoi:
       return CountCampaignMissions([](const Mission& mission) {
-        return HasObjective(mission, TaskType::Support) && mission.countWon < ProgressCokies::Levels::kWinsToComplete;
+        return HasObjective(mission, TaskType::Support) &&
+               mission.countWon < ProgressCokies::Levels::kWinsToComplete;
       });
     default: return std::nullopt;
   }
@@ -52,12 +55,15 @@ std::optional<int> WorkLeft(Kind kind) {
 }  // namespace
 
 Saved<GameMission::GameMissionItem> GameMission::GetMission(int index) {
-  if (const Saved<GameMissionItem> found = FindBy(AllGameMission, &GameMissionItem::indexMission, index)) return found;
-  return Append(AllGameMission, {.indexMission = index, .typeMission = ConfigLoader::DailyMission()->GetMission(index)->typeTask});
+  if (const Saved<GameMissionItem> found = FindBy(AllGameMission, &GameMissionItem::indexMission, index))
+    return found;
+  return Append(AllGameMission, {.indexMission = index,
+                                 .typeMission = ConfigLoader::DailyMission()->GetMission(index)->typeTask});
 }
 
 Saved<GameMission::GameMissionItem> GameMission::GetMission(Kind type) {
-  if (const Saved<GameMissionItem> found = FindBy(AllGameMission, &GameMissionItem::typeMission, type)) return found;
+  if (const Saved<GameMissionItem> found = FindBy(AllGameMission, &GameMissionItem::typeMission, type))
+    return found;
   int index = 0;
   for (const auto& mission : AllGameMission) index = std::max(index, mission->indexMission + 1);
   return Append(AllGameMission, {.indexMission = index, .typeMission = type});
@@ -75,7 +81,9 @@ void GameMission::Refresh() {
   if (++daydailyreward >= chestDays) daydailyreward = chestDays - kRepeatingChestDays;
 }
 
-bool GameMission::CheckHasAvailable(Kind task, int needCount) { return WorkLeft(task).value_or(needCount) >= needCount; }
+bool GameMission::CheckHasAvailable(Kind task, int needCount) {
+  return WorkLeft(task).value_or(needCount) >= needCount;
+}
 
 bool GameMission::HasCompliteGameMission() {
   const SCRDailyMissionSevenDay& week = *ConfigLoader::WeekMission();

@@ -8,7 +8,8 @@ namespace karvoss {
 using Halloween = ProgressCokies::HalloweenEventMission;
 
 Saved<Halloween::HalloweenEventItem> Halloween::GetMission(int idMission) {
-  const Saved<HalloweenEventItem> mission = FindBy(missionHelloween, &HalloweenEventItem::idMission, idMission);
+  const Saved<HalloweenEventItem> mission =
+      FindBy(missionHelloween, &HalloweenEventItem::idMission, idMission);
   return mission ? mission : Append(missionHelloween, {.idMission = idMission});
 }
 
@@ -27,7 +28,8 @@ void Halloween::Refresh() {
   if (MissionComplete()) ++playDayEvent;
   completeDay = false;
   missionHelloween.clear();
-  for (const auto& row : ConfigLoader::TaskHalloween()->tasks) GetMission(row.id)->isOpen |= row.openBy.empty();
+  for (const auto& row : ConfigLoader::TaskHalloween()->tasks)
+    GetMission(row.id)->isOpen |= row.openBy.empty();
 }
 
 void Halloween::OpenNextLevel(int id) {

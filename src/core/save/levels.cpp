@@ -13,7 +13,8 @@ using Item = Levels::LevelsItem;
 using Row = SCRTasksRelations::TaskItem;
 
 const SCRTasksRelations& TableInPlay() {
-  return *ConfigLoader::GetConfigs(ProgressCokies::progressGame().PlayGamePlus ? LevelType::newGame : LevelType::normal);
+  return *ConfigLoader::GetConfigs(ProgressCokies::progressGame().PlayGamePlus ? LevelType::newGame
+                                                                               : LevelType::normal);
 }
 
 Saved<Item> AddRecord(Levels& list, Found<const Row> row) {
@@ -46,7 +47,9 @@ std::vector<const Row*> StoryRows(const SCRTasksRelations& table, int location) 
   return rows;
 }
 
-float Share(int part, int whole) { return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole); }
+float Share(int part, int whole) {
+  return whole == 0 ? 0 : static_cast<float>(part) / static_cast<float>(whole);
+}
 
 }  // namespace
 
@@ -122,7 +125,8 @@ int Levels::GetOpenDayliTask() const {
 bool Levels::HasOpenedLevel() const { return std::ranges::any_of(levelTasks, &Item::isOpen); }
 
 bool Levels::HasDeathMatchOpen() {
-  return std::ranges::any_of(ConfigLoader::TaskRelations()->DeathMatchTasks(), [this](const Row* row) { return GetLevelByID(row->id)->isOpen; });
+  return std::ranges::any_of(ConfigLoader::TaskRelations()->DeathMatchTasks(),
+                             [this](const Row* row) { return GetLevelByID(row->id)->isOpen; });
 }
 
 float Levels::GetProgressLocation(int location) {

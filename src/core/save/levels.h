@@ -32,8 +32,8 @@ struct ProgressCokies::Levels {
     bool IsDaily() const { return openProgress == 1; }
     // Won, and its reward collected in the saloon.
     bool IsSettled() const { return isOpen && won && !activatedLevel && winRewardSalon && tookThePrize; }
-    // Its prerequisites are met: an arena opens on the map at once, a daily mission waits for the saloon's timer,
-    // any other goes to its giver.
+    // Its prerequisites are met: an arena opens on the map at once, a daily mission waits for the saloon's
+    // timer, any other goes to its giver.
     void Unlock(TaskType objective, bool daily);
 
     int id = 0;

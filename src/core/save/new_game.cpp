@@ -2,7 +2,6 @@
 
 #include "core/app/global_game.h"
 #include "core/app/man_game_manager.h"
-#include "core/config/config_loader.h"
 #include "core/config/event_tables.h"
 #include "core/helpers/helpers.h"
 #include "core/save/daily_tasks.h"
@@ -39,7 +38,8 @@ void CarryOver(const Save::ProgressGame& from, Save::ProgressGame& to) {
   using Game = Save::ProgressGame;
   const auto keep = [&](auto... members) { ((to.*members = from.*members), ...); };
   keep(&Game::score, &Game::countKills, &Game::bestTime, &Game::bestKills, &Game::playedDM);
-  keep(&Game::showTutorial, &Game::rated, &Game::ShowRateUs, &Game::showPoliticks, &Game::GDPRShow, &Game::isNotLoginedUser);
+  keep(&Game::showTutorial, &Game::rated, &Game::ShowRateUs, &Game::showPoliticks, &Game::GDPRShow,
+       &Game::isNotLoginedUser);
   keep(&Game::coinVideo, &Game::premVideo, &Game::fuelVideo, &Game::showWindowMegapack, &Game::freeBoosters);
   keep(&Game::startDate, &Game::timeDailyTask, &Game::resetDayliTask);
   keep(&Game::lastPlayEvent, &Game::lastResetDayWestland, &Game::finishPlayEventZovorevad);
@@ -78,6 +78,17 @@ void ResetDays() {
   day.dayTask = day.daydailyreward = day.FbDayMission = day.dayMissionExactor = day.gameDays = 0;
 }
 
+int CompletedTournamentStages() {
+  const auto isWon = [](const SCRTasksRelations::TaskItem* row) {
+    return Save::levelBossCar().GetLevelByID(row->id, LevelType::bosscarIvent)->won;
+  };
+  int stage = 0;
+  while (SCRBossCarsEvents::Instance()->HasTournament(stage) &&
+         std::ranges::all_of(SCRBossCarsEvents::GetTaskFromLevel(stage), isWon))
+    ++stage;
+  return stage;
+}
+
 }  // namespace
 
 void NewGame::ResetEverything() {
@@ -92,7 +103,7 @@ void NewGame::ReplaceLostProgress() {
   ResetGeneralProgress();
   Save::ProgressGame& game = Save::progressGame();
   game.levelBossCarEvent = CompletedTournamentStages();
-  game.wonZovorevadMission = Save::zovorevad().CountWonTotal();
+  game.wonZovorevadMission = Save::zovorevad().CountWonLevels();
   game.TutorialPassed = game.CrossmenuPassed = game.showFirstGarage = Save::levels().CountWonLevels() > 0;
   // That fix-up would close the daily missions of a sound list.
   game.resetDayliTask = false;

@@ -36,7 +36,8 @@ void ActivateAfterThirdWins(TaskType objective) {
     if (!IsLocked(mission) || mission.won || mission.opensBy.empty()) continue;
     for (const int id : row->openBy) {
       const Item& before = Mission(id);
-      const bool exhausted = IsBeaten(before) && before.tookThePrize && before.rewardBluePrint >= Save::Levels::kLastBoxStep;
+      const bool exhausted =
+          IsBeaten(before) && before.tookThePrize && before.rewardBluePrint >= Save::Levels::kLastBoxStep;
       const auto listed = std::ranges::find(mission.opensBy, id);
       if (exhausted && listed != mission.opensBy.end()) mission.opensBy.erase(listed);
     }
@@ -47,7 +48,8 @@ void ActivateAfterThirdWins(TaskType objective) {
 void TakeOverPrerequisites(Item& mission) {
   for (const int id : MainTable().Task(mission.id)->openBy) {
     const Item& before = Mission(id);
-    if (MainTable().Task(id)->TakesThreeWins() && before.rewardBluePrint < Save::Levels::kLastBoxStep) continue;
+    if (MainTable().Task(id)->TakesThreeWins() && before.rewardBluePrint < Save::Levels::kLastBoxStep)
+      continue;
     if (IsBeaten(before)) {
       std::erase(mission.opensBy, id);
     } else if (IsLocked(before) && !Lists(mission.opensBy, id)) {
@@ -101,7 +103,8 @@ void OpenAfterUpdate::InitSaveAfterUpdate() {
 void OpenAfterUpdate::ReCreateGameSave() {
   for (const Row& row : MainTable().tasks) Save::levels().GetLevelByID(row.id);
   for (const LevelType type : {LevelType::newGame, LevelType::bosscarIvent}) {
-    for (const Row& row : ConfigLoader::GetConfigs(type)->tasks) Save::GetLevels(type).GetLevelByID(row.id, type);
+    for (const Row& row : ConfigLoader::GetConfigs(type)->tasks)
+      Save::GetLevels(type).GetLevelByID(row.id, type);
   }
 }
 
@@ -133,7 +136,8 @@ void OpenAfterUpdate::OpenDizeDedev() {
 void OpenAfterUpdate::OpenPlayerCarSetBlueprint() {
   for (int index = 0; index < std::ssize(ConfigLoader::CarUpgrade()->Cars); ++index) {
     Save::Shop::Car& car = Save::shop().cars.at(index);
-    if (car.bought || car.building || car.bluePrint > BlueprintsNeeded(index)) car.bluePrint = BlueprintsNeeded(index);
+    if (car.bought || car.building || car.bluePrint > BlueprintsNeeded(index))
+      car.bluePrint = BlueprintsNeeded(index);
   }
 }
 

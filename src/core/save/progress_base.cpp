@@ -55,7 +55,8 @@ ProgressBase::LoadResult ProgressBase::Load(const StoredField& field) const {
     field.fromText(text);
     return LoadResult::Loaded;
   } catch (const std::exception& error) {
-    Log::Error("Deserialization save error {} \n details {} \n Type {}", error.what(), text, FullTypeName(field));
+    Log::Error("Deserialization save error {} \n details {} \n Type {}", error.what(), text,
+               FullTypeName(field));
     Log::Error("error read save {} error {}", field.name, error.what());
     Settings::SetString(KeyOfUnreadable(key), text);
     return LoadResult::Unreadable;

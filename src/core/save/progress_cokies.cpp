@@ -73,7 +73,9 @@ ProgressCokies::GameMission& ProgressCokies::gamesMission() { return records().g
 ProgressCokies::HalloweenEventMission& ProgressCokies::HalloweenEvent() { return records().halloween; }
 ProgressCokies::Mine& ProgressCokies::Mines() { return records().mine; }
 
-ProgressCokies::Levels& ProgressCokies::levelSave() { return progressGame().PlayGamePlus ? levelNGPlus() : levels(); }
+ProgressCokies::Levels& ProgressCokies::levelSave() {
+  return progressGame().PlayGamePlus ? levelNGPlus() : levels();
+}
 
 ProgressCokies::Levels& ProgressCokies::GetLevels(LevelType type) {
   switch (type) {

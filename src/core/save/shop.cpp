@@ -26,7 +26,8 @@ void ProgressCokies::Shop::SetMoney(int value, std::string_view, std::string_vie
 void ProgressCokies::Shop::AddPremMoney(int value, std::string_view reason, std::string_view) {
   premMoney += value;
   if (value < 0) {
-    GlobalGame::LogEvent("Gold_Spend", {{"purchase_type", std::string(reason)}, {"purchase_value", std::to_string(-value)}});
+    GlobalGame::LogEvent(
+        "Gold_Spend", {{"purchase_type", std::string(reason)}, {"purchase_value", std::to_string(-value)}});
   }
   GlobalGame::UpdateUserProperty("gold_balance", premMoney);
 }

@@ -28,7 +28,9 @@ std::optional<DateTime> ReadUnixTime(const std::string& text) {
 
 }  // namespace
 
-Ref<NetworkManager> NetworkManager::Instance() { return PersistentInstance<NetworkManager>("__NetworkManager"); }
+Ref<NetworkManager> NetworkManager::Instance() {
+  return PersistentInstance<NetworkManager>("__NetworkManager");
+}
 
 void NetworkManager::OnCreate() {
   address_ = ServiceSettings::Get("timeEndpoint");

@@ -10,8 +10,8 @@ class NetworkManager : public Component {
  public:
   static Ref<NetworkManager> Instance();
 
-  // Asks the HTTP time endpoint. One of the callbacks runs, at the end of a frame and within five seconds, unless
-  // its owner is gone by then. A further call replaces the callbacks of requests still under way.
+  // Asks the HTTP time endpoint. One of the callbacks runs, at the end of a frame and within five seconds,
+  // unless its owner is gone by then. A further call replaces the callbacks of requests still under way.
   void LoadTime(Callback<DateTime> onComplete, Callback<> errorTime);
   // Asks the SNTP host and blocks. Throws "No internet connection" when it tells no time.
   static DateTime GetNetworkTime();

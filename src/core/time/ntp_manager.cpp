@@ -21,7 +21,9 @@ Routine NtpManager::GetDate() {
 }
 
 RoutineHandle NtpManager::SyncDate() {
-  std::packaged_task<DateTime()> query([host = sntp::ConfiguredHost()] { return sntp::Query(host, sntp::kVersion1Request, {.receive = kPatience}); });
+  std::packaged_task<DateTime()> query([host = sntp::ConfiguredHost()] {
+    return sntp::Query(host, sntp::kVersion1Request, {.receive = kPatience});
+  });
   std::future<DateTime> answer = query.get_future();
   // It shares nothing but the answer, so it may be left to end by itself.
   std::thread(std::move(query)).detach();
@@ -29,7 +31,9 @@ RoutineHandle NtpManager::SyncDate() {
 }
 
 Routine NtpManager::AwaitAnswer(std::future<DateTime> answer) {
-  const auto arrived = [&answer] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+  const auto arrived = [&answer] {
+    return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  };
   const double deadline = Time::Real() + static_cast<double>(kPatience.count());
   while (!arrived() && Time::Real() < deadline) co_await EndOfFrame();
   try {
