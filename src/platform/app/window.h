@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/maths/vector.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace karvoss {
+
+struct WindowOptions {
+  std::string title;
+  std::string icon;  // An SVG file of the content.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool verticalSync = true;
+
+  // Takes "1920x1080". Throws on anything else.
+  void SetSize(std::string_view text);
+};
+
+// The desktop window: it shows the frames and turns the desktop's events into input, focus, pause and quit.
+class Window {
+ public:
+  // Throws a Failure of one sentence when there is no display or no GL.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Runs frames at the target rate until the game or the desktop asks to quit.
+  void Run();
+
+  void PollEvents();
+  void Present();
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void HandleKey(const SDL_Event& event);
+  void HandleFinger(const SDL_Event& event);
+  void TakeSize();
+  // From the desktop's points, origin at the top left, to the screen's pixels.
+  Vec2 ToScreen(int x, int y) const;
+
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+};
+
+}  // namespace karvoss

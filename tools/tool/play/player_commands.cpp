@@ -1,0 +1,88 @@
+// What a player does, and what happens to the device.
+#include "platform/app/application.h"
+#include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/text/format.h"
+#include "platform/time/clock.h"
+#include "tool/play/script.h"
+
+namespace karvoss {
+namespace {
+
+constexpr double kSwipeSeconds = 0.3;
+
+// "at X Y" in fractions of the screen from its top left, as on a screenshot; or a target.
+Vec2 TakePoint(Words& words) {
+  if (!words.Skip("at")) return Playthrough::Reach(words.Text());
+  const double x = words.Number();
+  return Vec2{x, 1 - words.Number()} * Screen::Size();
+}
+
+Key TakeKey(Words& words) {
+  const std::string name = words.Text();
+  const std::optional<Key> key = KeyNamed(name);
+  if (!key) throw Failure("there is no key \"{}\"", name);
+  return *key;
+}
+
+// "+90s", "-2h"
+TimeSpan ParseSpan(const std::string& text) {
+  const std::map<char, double> secondsIn{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+  const std::optional<double> amount = ParseDouble(text.substr(0, text.size() - 1));
+  if (!amount || !secondsIn.contains(text.back())) throw Failure("\"{}\" is no span of time, such as +90s or -2h", text);
+  return TimeSpan::FromSeconds(*amount * secondsIn.at(text.back()));
+}
+
+void Tap(Words& words) { Playthrough::TapAt(TakePoint(words)); }
+
+void Hold(Words& words) {
+  const Vec2 point = TakePoint(words);
+  Playthrough::TapAt(point, words.Number());
+}
+
+void Swipe(Words& words) {
+  const Vec2 from = TakePoint(words);
+  if (!words.Skip("to")) throw Failure("expected \"to\"");
+  const Vec2 to = TakePoint(words);
+  Playthrough::Swipe(from, to, words.NumberOr(kSwipeSeconds));
+}
+
+void PressKey(Words& words) {
+  const Key key = TakeKey(words);
+  if (words.Skip("down")) return InputFeed::KeyDown(key);
+  if (words.Skip("up")) return InputFeed::KeyUp(key);
+  Playthrough::PressKey(key, words.NumberOr(0));
+}
+
+void Type(Words& words) {
+  InputFeed::Type(words.Text());
+  Playthrough::Step();
+}
+
+void SetClock(Words& words) {
+  if (words.Skip("zone")) return Clock::Simulate(Clock::UtcNow(), ParseSpan(words.Text()));
+  const std::string when = words.Text();
+  if (when.starts_with('+') || when.starts_with('-')) return Clock::Advance(ParseSpan(when));
+  Clock::Simulate(DateTime::Parse(when), Clock::ZoneOffset(Clock::UtcNow()));
+}
+
+void Resize(Words& words) {
+  const int width = words.Value().AsInt();
+  Screen::SetSize(width, words.Value().AsInt());
+}
+
+KV_SCRIPT_COMMAND("tap", &Tap);
+KV_SCRIPT_COMMAND("hold", &Hold);
+KV_SCRIPT_COMMAND("swipe", &Swipe);
+KV_SCRIPT_COMMAND("key", &PressKey);
+KV_SCRIPT_COMMAND("type", &Type);
+KV_SCRIPT_COMMAND("wait", [](Words& words) { Playthrough::Wait(words.Number()); });
+KV_SCRIPT_COMMAND("clock", &SetClock);
+KV_SCRIPT_COMMAND("size", &Resize);
+KV_SCRIPT_COMMAND("frame-time", [](Words& words) { Playthrough::SetFrameTime(words.Number()); });
+KV_SCRIPT_COMMAND("focus", [](Words& words) { Application::SetFocus(words.Value().AsBool()); });
+KV_SCRIPT_COMMAND("minimised", [](Words& words) { Application::SetPaused(words.Value().AsBool()); });
+KV_SCRIPT_COMMAND("restart", [](Words&) { Playthrough::Restart(); });
+
+}  // namespace
+}  // namespace karvoss
