@@ -1,0 +1,145 @@
+#include "tool/play/on_screen.h"
+
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/scene/scenes.h"
+#include "platform/scene/search.h"
+#include "platform/text/format.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/controls/ui_control.h"
+#include "platform/ui/pointer/pointers.h"
+#include "platform/ui/ui_queries.h"
+#include "platform/ui/ui_text.h"
+
+namespace karvoss {
+namespace {
+
+constexpr size_t kPathLevelsShown = 3;
+
+bool Matches(Ref<Node> node, std::span<const std::string> steps) {
+  if (node->name != steps.back()) return false;
+  if (steps.size() == 1) return true;
+  for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
+    if (Matches(above, steps.first(steps.size() - 1))) return true;
+  }
+  return false;
+}
+
+void Collect(Ref<Node> node, std::span<const std::string> steps, std::vector<Ref<Node>>& found) {
+  if (Matches(node, steps)) found.push_back(node);
+  for (const Ref<Node>& child : node->ChildrenView()) Collect(child, steps, found);
+}
+
+std::string Plain(std::string_view text) { return ToLower(Replace(Trim(text), "\n", " ")); }
+
+// The active nodes of that path, then the labels with that text.
+std::vector<Ref<Node>> Candidates(std::string_view target) {
+  std::vector<Ref<Node>> nodes = OnScreen::NodesAt(target);
+  std::erase_if(nodes, [](Ref<Node> node) { return !node->IsActiveInScene(); });
+  for (const ShownText& shown : VisibleTexts()) {
+    if (Plain(shown.text) == Plain(target)) nodes.push_back(shown.label->node);
+  }
+  return nodes;
+}
+
+// Tries the middle of each collider, then the middles of its halves.
+std::optional<Vec2> WorldTapPoint(Ref<Node> node) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  for (const Ref<Collider>& collider : node->GetAllInChildren<Collider>()) {
+    const Bounds bounds = collider->WorldBounds();
+    for (const Vec3 offset : {Vec3{}, kUp, -kUp, kRight, -kRight}) {
+      const Vec2 pixel = camera->WorldToScreen(bounds.Centre() + bounds.Extents() * offset * 0.6f);
+      const bool inView = glm::clamp(pixel, Vec2{}, Screen::Size()) == pixel;
+      const Ref<Node> hit = inView ? Pointers::HitAt(pixel) : nullptr;
+      if (hit && hit->IsWithin(node)) return pixel;
+    }
+  }
+  return std::nullopt;
+}
+
+bool IsSwitchedOff(Ref<Node> node) {
+  const Ref<Node> listener = Pointers::PressTargetOf(node);
+  const Ref<UiControl> control = listener ? listener->Get<UiControl>() : nullptr;
+  return !UiEventSystem::LetsTapsThrough() || (control && !control->IsInteractable());
+}
+
+std::string ShortPath(Ref<Node> node) {
+  const std::vector<std::string> steps = Split(node->Path(), '/');
+  return Join({steps.end() - static_cast<int>(std::min(steps.size(), kPathLevelsShown)), steps.end()}, "/");
+}
+
+}  // namespace
+
+std::vector<Ref<Node>> OnScreen::NodesAt(std::string_view path) {
+  const std::vector<std::string> steps = Split(path, '/');
+  std::vector<Ref<Node>> nodes;
+  for (const Ref<Node>& root : Node::Roots()) Collect(root, steps, nodes);
+  std::ranges::stable_partition(nodes, [](Ref<Node> node) { return node->IsActiveInScene(); });
+  return nodes;
+}
+
+Ref<Node> OnScreen::NodeAt(std::string_view path) {
+  const std::vector<Ref<Node>> nodes = NodesAt(path);
+  if (nodes.empty()) throw Failure("there is no node \"{}\"", path);
+  return nodes.front();
+}
+
+bool OnScreen::IsVisible(std::string_view target) {
+  return std::ranges::any_of(Candidates(target), [](Ref<Node> node) { return !Canvas::RootOf(node) || karvoss::IsVisible(node); });
+}
+
+bool OnScreen::ShowsText(std::string_view words) {
+  return std::ranges::any_of(VisibleTexts(), [&](const ShownText& shown) { return Contains(Plain(shown.text), Plain(words)); });
+}
+
+std::vector<std::string> OnScreen::ClippedTexts() {
+  std::vector<std::string> clipped;
+  for (const ShownText& shown : VisibleTexts()) {
+    if (shown.overflows) clipped.push_back(fmt::format("{}: {}", ShortPath(shown.label->node), shown.text));
+  }
+  return clipped;
+}
+
+std::optional<Vec2> OnScreen::TapPoint(Ref<Node> node) {
+  if (IsSwitchedOff(node)) return std::nullopt;
+  return Canvas::RootOf(node) ? FindTapPoint(node) : WorldTapPoint(node);
+}
+
+std::optional<Vec2> OnScreen::TapPoint(std::string_view target) {
+  std::vector<Ref<Node>> candidates = Candidates(target);
+  // A title may have the same words as the button below it.
+  std::ranges::stable_partition(candidates, [](Ref<Node> node) { return static_cast<bool>(Pointers::PressTargetOf(node)); });
+  for (const Ref<Node>& node : candidates) {
+    if (const std::optional<Vec2> point = TapPoint(node)) return point;
+  }
+  return std::nullopt;
+}
+
+std::string OnScreen::WhyUnreachable(std::string_view target) {
+  const std::vector<Ref<Node>> candidates = Candidates(target);
+  if (candidates.empty()) return NodesAt(target).empty() ? "there is no such node or text" : "it is hidden";
+  const Ref<Node> node = candidates.front();
+  if (IsSwitchedOff(node)) return "it is switched off";
+  const std::optional<Rect> area = ScreenRectOf(node);
+  const Ref<Node> cover = Pointers::HitAt(area ? area->Centre() : Screen::Size() / 2.f);
+  return cover && !cover->IsWithin(node) ? "it is covered by " + cover->Path() : "it is transparent, off the screen or takes no taps";
+}
+
+std::vector<Ref<Node>> OnScreen::Tappable() {
+  std::vector<Ref<Node>> nodes = FindNodes([](const Node& node) { return static_cast<bool>(node.Get<PressHandler>()); });
+  std::erase_if(nodes, [](Ref<Node> node) { return !TapPoint(node); });
+  return nodes;
+}
+
+std::string OnScreen::Describe() {
+  std::vector<std::string> texts;
+  for (const ShownText& shown : VisibleTexts()) texts.push_back(fmt::format("\"{}\"", Replace(shown.text, "\n", " ")));
+  std::vector<std::string> controls;
+  std::ranges::transform(Tappable(), std::back_inserter(controls), ShortPath);
+  return fmt::format("On screen at {:.1f} s (scenes: {}; time scale {:.3g})\n  texts: {}\n  tappable: {}\n", Time::Real(),
+                     Join(Scenes::Loaded(), ", "), Time::Scale(), Join(texts, " "), Join(controls, ", "));
+}
+
+}  // namespace karvoss
