@@ -8,6 +8,8 @@
 #include "platform/maths/random.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scenes.h"
+#include "platform/services/local/linux_desktop.h"
+#include "platform/sound/sound_output.h"
 #include "platform/storage/profile.h"
 
 namespace karvoss {
@@ -23,23 +25,33 @@ struct Options {
 void Describe(CLI::App& commandLine, Options& options) {
   commandLine.set_version_flag("--version", "Karvoss " + Application::Version());
   commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
-  commandLine.add_option("--size", options.size, "The window's size")->type_name("WxH")->capture_default_str();
-  commandLine.add_option("--profile", options.profile, "The folder of the save (default: $XDG_DATA_HOME/karvoss)")->type_name("DIR");
-  commandLine.add_option("--scene", options.scene, "For developers: open this scene instead of the game")->type_name("NAME");
+  commandLine.add_option("--size", options.size, "The window's size")
+      ->type_name("WxH")
+      ->capture_default_str();
+  commandLine
+      .add_option("--profile", options.profile, "The folder of the save (default: $XDG_DATA_HOME/karvoss)")
+      ->type_name("DIR");
+  commandLine.add_option("--scene", options.scene, "For developers: open this scene instead of the game")
+      ->type_name("NAME");
 }
 
 void Play(Options options) {
   options.window.SetSize(options.size);
   Resources::Mount(Resources::PackagedFolders());
-  if (Scenes::Names().empty()) throw Failure("The game's content is missing from {}.", Resources::PackagedFolders().back().string());
-  if (!options.scene.empty() && !Scenes::Exists(options.scene)) throw Failure("There is no scene \"{}\".", options.scene);
+  if (Scenes::Names().empty())
+    throw Failure("The game's content is missing from {}.", Resources::PackagedFolders().back().string());
+  if (!options.scene.empty() && !Scenes::Exists(options.scene))
+    throw Failure("There is no scene \"{}\".", options.scene);
   Profile::Open(options.profile.empty() ? Profile::DefaultFolder() : std::filesystem::path(options.profile));
   Random::Seed(std::random_device{}());
 
   Window window(options.window);
+  SoundOutput::OpenDevice();
+  LinuxDesktop::Connect();
   options.scene.empty() ? StartGame() : void(Scenes::Load(options.scene));
   window.Run();
   Application::ShutDown();
+  SoundOutput::Close();
   Profile::Close();
 }
 

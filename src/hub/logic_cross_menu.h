@@ -33,7 +33,8 @@ class LogicCrossMenu : public Component {
 
   // `transiting` and `instantly` do without the screen fade, and `needEnters` pushes the screen onto Enters.
   void ClickHandlerMap(bool transiting, bool needEnters, const std::string& blueprint);
-  void ClickHandlerMapToMission(bool transiting, bool needEnters, const std::string& blueprint, int idMission);
+  void ClickHandlerMapToMission(bool transiting, bool needEnters, const std::string& blueprint,
+                                int idMission);
   void ClickHandlerBar(bool instantly);
   void ClickHandlerGarage(bool transiting);
   void ClickHandlerSetting();
@@ -111,8 +112,9 @@ class LogicCrossMenu : public Component {
   Ref<HubStory> story_;
   Ref<HubYard> yard_;
 
-  KV_FIELDS(LogicCrossMenu, Component, ViewObjectCrossmenu, eventsController, PointObjectAdvertising, MyCamera,
-            crossmenuTotalProgressBar, FireEvents, RateUsWindows, GoPoliticksWindows, btnPoliticks, ClickGoHome);
+  KV_FIELDS(LogicCrossMenu, Component, ViewObjectCrossmenu, eventsController, PointObjectAdvertising,
+            MyCamera, crossmenuTotalProgressBar, FireEvents, RateUsWindows, GoPoliticksWindows, btnPoliticks,
+            ClickGoHome);
 };
 
 }  // namespace karvoss

@@ -30,8 +30,11 @@ struct SharedOptions {
 };
 
 void AddSharedOptions(CLI::App& app, SharedOptions& options) {
-  app.add_option("--profile", options.profile, "Keep the save in this folder (default: an empty, temporary one)");
-  app.add_option("--data", options.overlays, "Lay this folder over the content")->check(CLI::ExistingDirectory)->allow_extra_args(false);
+  app.add_option("--profile", options.profile,
+                 "Keep the save in this folder (default: an empty, temporary one)");
+  app.add_option("--data", options.overlays, "Lay this folder over the content")
+      ->check(CLI::ExistingDirectory)
+      ->allow_extra_args(false);
   app.add_option("--now", options.now, "What the clock shows at the start, in UTC")->capture_default_str();
   app.add_option("--seed", options.seed, "Seeds all chance")->capture_default_str();
   app.add_option("--size", options.size, "The screen's size")->capture_default_str();
@@ -39,8 +42,13 @@ void AddSharedOptions(CLI::App& app, SharedOptions& options) {
 }
 
 void AddOption(CLI::App& app, const ToolCommand::Option& option) {
-  if (const auto* flag = std::get_if<bool*>(&option.value)) return void(app.add_flag(option.name, **flag, option.help));
-  std::visit([&](auto* value) { app.add_option(option.name, *value, option.help)->required(!option.name.starts_with('-')); }, option.value);
+  if (const auto* flag = std::get_if<bool*>(&option.value))
+    return void(app.add_flag(option.name, **flag, option.help));
+  std::visit(
+      [&](auto* value) {
+        app.add_option(option.name, *value, option.help)->required(!option.name.starts_with('-'));
+      },
+      option.value);
 }
 
 void Prepare(const SharedOptions& options) {
@@ -66,7 +74,8 @@ int Run(const ToolCommand& command, const SharedOptions& options) {
   Graphics::Close();
   Profile::Close();
   const size_t errors = Playthrough::UnexpectedErrors().size();
-  if (errors > 0) fmt::print(stderr, "{} failed with {} error{}\n", command.name, errors, errors == 1 ? "" : "s");
+  if (errors > 0)
+    fmt::print(stderr, "{} failed with {} error{}\n", command.name, errors, errors == 1 ? "" : "s");
   return errors > 0 ? 1 : 0;
 }
 

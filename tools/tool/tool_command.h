@@ -29,4 +29,6 @@ struct ToolCommand {
 
 }  // namespace karvoss
 
-#define KV_TOOL_COMMAND(...) [[maybe_unused]] static const bool KV_JOIN(kToolCommand, __LINE__) = ::karvoss::ToolCommand::Add(__VA_ARGS__)
+#define KV_TOOL_COMMAND(...)                                           \
+  [[maybe_unused]] static const bool KV_JOIN(kToolCommand, __LINE__) = \
+      ::karvoss::ToolCommand::Add(__VA_ARGS__)

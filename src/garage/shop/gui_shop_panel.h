@@ -7,7 +7,8 @@ namespace karvoss {
 class GUIShopPanel : public Component {
  public:
   // A page of the shop, and the kind of goods on one of the top bar's counters.
-  KV_NESTED_ENUM(eTypePanel, Coins, Premium, Fuel, BlDamege, BlArror, BlEngine, BlFuel, Blueprints, CarsBluePrints, None);
+  KV_NESTED_ENUM(eTypePanel, Coins, Premium, Fuel, BlDamege, BlArror, BlEngine, BlFuel, Blueprints,
+                 CarsBluePrints, None);
 
   // An amount that flies into or out of a counter, after the save has been changed.
   struct UpAnimation {

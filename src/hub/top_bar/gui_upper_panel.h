@@ -14,7 +14,8 @@ class UiButton;
 class UiImage;
 class UiText;
 
-// The strip across the top of the hub and the garage: the title, what the player owns, and the way into the shop.
+// The strip across the top of the hub and the garage: the title, what the player owns, and the way into the
+// shop.
 class GUIUpperPanel : public Component {
  public:
   // The screen that the bar serves.
@@ -45,7 +46,8 @@ class GUIUpperPanel : public Component {
   void CloseShop() { UpdatePanel(); }
   Ref<GUIShopMagazine> ShopPanel() const { return _newShopPanel; }
   // The card to highlight.
-  static int IndexBuyProduct(SCRShopMagazine::eTypePurchases typePurchase, int needValue, SCRShopMagazine::eTypeShopBuy typeBuy);
+  static int IndexBuyProduct(SCRShopMagazine::eTypePurchases typePurchase, int needValue,
+                             SCRShopMagazine::eTypeShopBuy typeBuy);
 
   // Redraws every counter from the save.
   void UpdatePanel();
@@ -110,10 +112,10 @@ class GUIUpperPanel : public Component {
   bool _blockTutorial = false;
   std::vector<int> shownAmounts_;
 
-  KV_FIELDS(GUIUpperPanel, Component, titles, counters, PlusObjects, _fuelImage, _fuelInfinity, _newShopPanel, backButton,
-            backShopButton, settingsButton, _coinsButton, _premButton, _fuelButton, _bluePrintsButton, _specialShop,
-            _btnGarage, _garageUpgrade, CoinsWindow, achtungWindow, windowIntro, zovorevadIntro, veridirerovIntro,
-            gamePlusWindow);
+  KV_FIELDS(GUIUpperPanel, Component, titles, counters, PlusObjects, _fuelImage, _fuelInfinity, _newShopPanel,
+            backButton, backShopButton, settingsButton, _coinsButton, _premButton, _fuelButton,
+            _bluePrintsButton, _specialShop, _btnGarage, _garageUpgrade, CoinsWindow, achtungWindow,
+            windowIntro, zovorevadIntro, veridirerovIntro, gamePlusWindow);
 };
 
 }  // namespace karvoss

@@ -13,8 +13,12 @@ void GUINotificationWindow::OnStart() {
   }
 }
 
-void GUINotificationWindow::OnEnable() { MANInputBackManager::Instance()->RegisterAction({this, &GUINotificationWindow::OnClose}); }
+void GUINotificationWindow::OnEnable() {
+  MANInputBackManager::Instance()->RegisterAction({this, &GUINotificationWindow::OnClose});
+}
 
-void GUINotificationWindow::OnDisable() { MANInputBackManager::Instance()->DestroyLast({this, &GUINotificationWindow::OnClose}); }
+void GUINotificationWindow::OnDisable() {
+  MANInputBackManager::Instance()->DestroyLast({this, &GUINotificationWindow::OnClose});
+}
 
 }  // namespace karvoss

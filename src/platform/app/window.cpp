@@ -41,7 +41,8 @@ void StartVideo() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Failure("No display could be opened ({}).", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw Failure("No display could be opened ({}).", SDL_GetError());
   // Without a display SDL falls back on drivers that show nothing; take those only when they were asked for.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
@@ -55,10 +56,12 @@ void SetIcon(SDL_Window* window, const std::string& file) {
   const Image image = Image::FromSvg(*svg, kIconSide, kIconSide);
   std::vector<Pixel> topDown;
   for (int row = image.Height() - 1; row >= 0; --row) {
-    std::ranges::copy(image.Pixels().subspan(static_cast<size_t>(row) * image.Width(), image.Width()), std::back_inserter(topDown));
+    std::ranges::copy(image.Pixels().subspan(static_cast<size_t>(row) * image.Width(), image.Width()),
+                      std::back_inserter(topDown));
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), image.Width(), image.Height(), 32,
-                                                            image.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+                                                            image.Width() * static_cast<int>(sizeof(Pixel)),
+                                                            SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(window, surface);
   SDL_FreeSurface(surface);
 }
@@ -82,8 +85,10 @@ void WindowOptions::SetSize(std::string_view text) {
   const std::vector<std::string> sides = Split(text, 'x');
   width = ParseInt(sides.front()).value_or(0);
   height = ParseInt(sides.back()).value_or(0);
-  if (sides.size() != 2 || width < kSmallestWidth || height < kSmallestHeight || std::max(width, height) > kLargestSide) {
-    throw Failure("\"{}\" is no window size: write it like 1280x720, and at least {}x{}.", text, kSmallestWidth, kSmallestHeight);
+  if (sides.size() != 2 || width < kSmallestWidth || height < kSmallestHeight ||
+      std::max(width, height) > kLargestSide) {
+    throw Failure("\"{}\" is no window size: write it like 1280x720, and at least {}x{}.", text,
+                  kSmallestWidth, kSmallestHeight);
   }
 }
 
@@ -91,7 +96,8 @@ Window::Window(const WindowOptions& options) : window_(nullptr, &SDL_DestroyWind
   StartVideo();
   const uint32_t flags = Graphics::PrepareWindow() | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags));
+  window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.width, options.height, flags));
   if (!window_) throw Failure("No window with OpenGL ES 3.0 could be opened ({}).", SDL_GetError());
   SDL_SetWindowMinimumSize(window_.get(), kSmallestWidth, kSmallestHeight);
   SetIcon(window_.get(), options.icon);
@@ -148,12 +154,14 @@ void Window::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return HandleKey(event);
     case SDL_TEXTINPUT: return InputFeed::Type(event.text.text);
-    case SDL_MOUSEMOTION: return InputFeed::FingerMove(InputFeed::kMouseFinger, ToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEMOTION:
+      return InputFeed::FingerMove(InputFeed::kMouseFinger, ToScreen(event.motion.x, event.motion.y));
     case SDL_MOUSEWHEEL: return InputFeed::TurnWheel(event.wheel.preciseY);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const auto report = event.type == SDL_MOUSEBUTTONDOWN ? &InputFeed::FingerDown : &InputFeed::FingerUp;
-      if (event.button.button == SDL_BUTTON_LEFT) report(InputFeed::kMouseFinger, ToScreen(event.button.x, event.button.y));
+      if (event.button.button == SDL_BUTTON_LEFT)
+        report(InputFeed::kMouseFinger, ToScreen(event.button.x, event.button.y));
       return;
     }
     case SDL_FINGERDOWN:
@@ -167,9 +175,7 @@ void Window::HandleWindowEvent(int kind) {
   switch (kind) {
     case SDL_WINDOWEVENT_SIZE_CHANGED: return TakeSize();
     case SDL_WINDOWEVENT_FOCUS_GAINED: return Application::SetFocus(true);
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      InputFeed::ReleaseAll();
-      return Application::SetFocus(false);
+    case SDL_WINDOWEVENT_FOCUS_LOST: InputFeed::ReleaseAll(); return Application::SetFocus(false);
     case SDL_WINDOWEVENT_MINIMIZED: return Application::SetPaused(true);
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED: return Application::SetPaused(false);
@@ -184,10 +190,12 @@ void Window::HandleKey(const SDL_Event& event) {
 }
 
 void Window::HandleFinger(const SDL_Event& event) {
-  const int finger = InputFeed::kMouseFinger + 1 + static_cast<int>(static_cast<uint64_t>(event.tfinger.fingerId) % kTouchFingers);
+  const int finger = InputFeed::kMouseFinger + 1 +
+                     static_cast<int>(static_cast<uint64_t>(event.tfinger.fingerId) % kTouchFingers);
   const Vec2 position = Vec2{event.tfinger.x, 1 - event.tfinger.y} * Screen::Size();
   if (event.type == SDL_FINGERDOWN) return InputFeed::FingerDown(finger, position);
-  event.type == SDL_FINGERUP ? InputFeed::FingerUp(finger, position) : InputFeed::FingerMove(finger, position);
+  event.type == SDL_FINGERUP ? InputFeed::FingerUp(finger, position)
+                             : InputFeed::FingerMove(finger, position);
 }
 
 void Window::TakeSize() {

@@ -10,7 +10,9 @@ void Check() {
   fmt::print("Checked {} files.\n", Resources::List("", "").size());
 }
 
-KV_TOOL_COMMAND({.name = "check", .help = "Load all content and report everything that is broken", .run = &Check});
+KV_TOOL_COMMAND({.name = "check",
+                 .help = "Load all content and report everything that is broken",
+                 .run = &Check});
 
 }  // namespace
 }  // namespace karvoss

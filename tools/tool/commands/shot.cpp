@@ -23,7 +23,8 @@ double seconds = 0.5;
 double turn = 20;
 
 Json Describe(const std::string& name) {
-  if (Resources::FindFile(name + ".template.json")) return Json::Object{{"template", name}, {"with", Json::Parse(parameters)}};
+  if (Resources::FindFile(name + ".template.json"))
+    return Json::Object{{"template", name}, {"with", Json::Parse(parameters)}};
   return Json::Object{{"MeshRenderer", Json::Object{{"mesh", name}}}};
 }
 
@@ -50,8 +51,10 @@ Bounds Arrange(const std::vector<Ref<Node>>& exhibits) {
   Bounds all;
   for (int i = 0; const Ref<Node>& exhibit : exhibits) {
     const Bounds bounds = BoundsOf(exhibit);
-    const Vec3 foot{cell.x * static_cast<float>(i % columns), -(cell.y + cell.z / 3) * static_cast<float>(i / columns), 0};
-    exhibit->SetPosition(exhibit->Position() + foot - Vec3{bounds.Centre().x, bounds.min.y, bounds.Centre().z});
+    const Vec3 foot{cell.x * static_cast<float>(i % columns),
+                    -(cell.y + cell.z / 3) * static_cast<float>(i / columns), 0};
+    exhibit->SetPosition(exhibit->Position() + foot -
+                         Vec3{bounds.Centre().x, bounds.min.y, bounds.Centre().z});
     const Ref<Node> plinth = Instantiate(Templates::Load("samples/Studio/Plinth"), foot, kNoRotation);
     plinth->SetLocalScale({cell.x, 1, cell.z});
     all.Add(BoundsOf(exhibit));
@@ -62,7 +65,8 @@ Bounds Arrange(const std::vector<Ref<Node>>& exhibits) {
 
 void Frame(const Bounds& bounds) {
   const Ref<Camera> camera = Instantiate(Templates::Load("samples/Studio/Camera"))->Get<Camera>();
-  const float height = kSpacing * std::max(bounds.Size().y + bounds.Size().z / 4, bounds.Size().x / camera->Aspect());
+  const float height =
+      kSpacing * std::max(bounds.Size().y + bounds.Size().z / 4, bounds.Size().x / camera->Aspect());
   camera->node->SetEuler({kCameraPitch, 0, 0});
   const float distance = height / camera->ViewHeightAt(1) + bounds.Extents().z;
   camera->node->SetPosition(bounds.Centre() - camera->node->Forward() * distance);
@@ -101,7 +105,8 @@ void Shoot() {
 
 KV_TOOL_COMMAND({.name = "shot",
                  .help = "Draw a scene, or templates and models side by side",
-                 .options = {{"NAME", &names, "A scene's name, or paths of templates and models parted by commas"},
+                 .options = {{"NAME", &names,
+                              "A scene's name, or paths of templates and models parted by commas"},
                              {"OUT", &file, "The PNG file to write"},
                              {"--with", &parameters, "The templates' parameters, as a JSON object"},
                              {"--seconds", &seconds, "How long it runs before the picture is taken"},

@@ -24,7 +24,8 @@ FoundField FindField(Ref<Node> node, const std::string& name) {
   if (const FieldInfo* info = TableOf<Node>().FindField(name)) return {&*node, info};
   const std::vector<std::string> parts = Split(name, '.');
   for (const Ref<Component>& component : node->ComponentsView()) {
-    const FieldInfo* info = component->ClassName() == parts.front() ? component->Fields().FindField(parts.back()) : nullptr;
+    const FieldInfo* info =
+        component->ClassName() == parts.front() ? component->Fields().FindField(parts.back()) : nullptr;
     if (info) return {&*component, info};
   }
   throw Failure("{} has no field \"{}\"", node->Path(), name);
@@ -45,11 +46,14 @@ void WriteField(Words& words) {
   const Ref<Node> node = OnScreen::NodeAt(words.Text());
   const FoundField field = FindField(node, words.Text());
   const PathResolver references(node);
-  field.info->Edit(field.owner, [&](void* stored) { ReadJson(*field.info->type, stored, words.Value(), &references); });
+  field.info->Edit(field.owner,
+                   [&](void* stored) { ReadJson(*field.info->type, stored, words.Value(), &references); });
 }
 
 void CallMethod(Words& words) {
-  Call{.target = OnScreen::NodeAt(words.Text()), .call = words.Text(), .with = words.IsEmpty() ? Json() : words.Value()}();
+  Call{.target = OnScreen::NodeAt(words.Text()),
+       .call = words.Text(),
+       .with = words.IsEmpty() ? Json() : words.Value()}();
 }
 
 void Load(Words& words) {
@@ -62,38 +66,44 @@ void Load(Words& words) {
 void Spawn(Words& words) {
   Playthrough::BeginWith("");
   const Json what = words.Value();
-  Templates::Build(what.IsObject() ? what : Json::Object{{"template", what}}, words.Skip("under") ? OnScreen::NodeAt(words.Text()) : nullptr);
+  Templates::Build(what.IsObject() ? what : Json::Object{{"template", what}},
+                   words.Skip("under") ? OnScreen::NodeAt(words.Text()) : nullptr);
 }
 
 void PrintTree(Ref<Node> node, int depth, int deepest) {
   std::vector<std::string> classes;
   for (const Ref<Component>& component : node->ComponentsView()) classes.push_back(component->ClassName());
   const Vec3 at = node->Position();
-  fmt::print("{:{}}{}{} ({:.1f}, {:.1f}, {:.1f}) {}\n", "", 2 * depth, node->name, node->IsActive() ? "" : " [off]", at.x, at.y, at.z, Join(classes, " "));
+  fmt::print("{:{}}{}{} ({:.1f}, {:.1f}, {:.1f}) {}\n", "", 2 * depth, node->name,
+             node->IsActive() ? "" : " [off]", at.x, at.y, at.z, Join(classes, " "));
   if (depth == deepest) return;
   for (const Ref<Node>& child : node->ChildrenView()) PrintTree(child, depth + 1, deepest);
 }
 
 void Tree(Words& words) {
-  const std::vector<Ref<Node>> roots = words.IsEmpty() ? Node::Roots() : std::vector{OnScreen::NodeAt(words.Text())};
+  const std::vector<Ref<Node>> roots =
+      words.IsEmpty() ? Node::Roots() : std::vector{OnScreen::NodeAt(words.Text())};
   const int deepest = TruncateToInt(words.NumberOr(roots.size() == 1 ? kTreeDepth : 1));
   for (const Ref<Node>& root : roots) PrintTree(root, 0, deepest);
 }
 
 Json CountActive(Words& words) {
-  return static_cast<int>(std::ranges::count_if(OnScreen::NodesAt(words.Text()), [](Ref<Node> node) { return node->IsActiveInScene(); }));
+  return static_cast<int>(std::ranges::count_if(OnScreen::NodesAt(words.Text()),
+                                                [](Ref<Node> node) { return node->IsActiveInScene(); }));
 }
 
 // A bare name goes to the build's folder of screenshots.
 void Shoot(Words& words) {
   const std::string name = words.Text();
-  const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots";
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "shots";
   Playthrough::Screenshot(name.ends_with(".png") ? std::filesystem::path(name) : folder / (name + ".png"));
 }
 
 KV_SCRIPT_QUERY("text", [](Words& words) -> Json { return OnScreen::ShowsText(words.Text()); });
 KV_SCRIPT_QUERY("visible", [](Words& words) -> Json { return OnScreen::IsVisible(words.Text()); });
-KV_SCRIPT_QUERY("tappable", [](Words& words) -> Json { return OnScreen::TapPoint(words.Text()).has_value(); });
+KV_SCRIPT_QUERY("tappable",
+                [](Words& words) -> Json { return OnScreen::TapPoint(words.Text()).has_value(); });
 KV_SCRIPT_QUERY("clipped", [](Words&) -> Json { return Join(OnScreen::ClippedTexts(), " | "); });
 KV_SCRIPT_QUERY("active", [](Words& words) -> Json { return CountActive(words) != 0; });
 KV_SCRIPT_QUERY("count", &CountActive);

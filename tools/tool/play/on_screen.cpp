@@ -87,11 +87,13 @@ Ref<Node> OnScreen::NodeAt(std::string_view path) {
 }
 
 bool OnScreen::IsVisible(std::string_view target) {
-  return std::ranges::any_of(Candidates(target), [](Ref<Node> node) { return !Canvas::RootOf(node) || karvoss::IsVisible(node); });
+  return std::ranges::any_of(
+      Candidates(target), [](Ref<Node> node) { return !Canvas::RootOf(node) || karvoss::IsVisible(node); });
 }
 
 bool OnScreen::ShowsText(std::string_view words) {
-  return std::ranges::any_of(VisibleTexts(), [&](const ShownText& shown) { return Contains(Plain(shown.text), Plain(words)); });
+  return std::ranges::any_of(
+      VisibleTexts(), [&](const ShownText& shown) { return Contains(Plain(shown.text), Plain(words)); });
 }
 
 std::vector<std::string> OnScreen::ClippedTexts() {
@@ -110,7 +112,8 @@ std::optional<Vec2> OnScreen::TapPoint(Ref<Node> node) {
 std::optional<Vec2> OnScreen::TapPoint(std::string_view target) {
   std::vector<Ref<Node>> candidates = Candidates(target);
   // A title may have the same words as the button below it.
-  std::ranges::stable_partition(candidates, [](Ref<Node> node) { return static_cast<bool>(Pointers::PressTargetOf(node)); });
+  std::ranges::stable_partition(
+      candidates, [](Ref<Node> node) { return static_cast<bool>(Pointers::PressTargetOf(node)); });
   for (const Ref<Node>& node : candidates) {
     if (const std::optional<Vec2> point = TapPoint(node)) return point;
   }
@@ -124,22 +127,26 @@ std::string OnScreen::WhyUnreachable(std::string_view target) {
   if (IsSwitchedOff(node)) return "it is switched off";
   const std::optional<Rect> area = ScreenRectOf(node);
   const Ref<Node> cover = Pointers::HitAt(area ? area->Centre() : Screen::Size() / 2.f);
-  return cover && !cover->IsWithin(node) ? "it is covered by " + cover->Path() : "it is transparent, off the screen or takes no taps";
+  return cover && !cover->IsWithin(node) ? "it is covered by " + cover->Path()
+                                         : "it is transparent, off the screen or takes no taps";
 }
 
 std::vector<Ref<Node>> OnScreen::Tappable() {
-  std::vector<Ref<Node>> nodes = FindNodes([](const Node& node) { return static_cast<bool>(node.Get<PressHandler>()); });
+  std::vector<Ref<Node>> nodes =
+      FindNodes([](const Node& node) { return static_cast<bool>(node.Get<PressHandler>()); });
   std::erase_if(nodes, [](Ref<Node> node) { return !TapPoint(node); });
   return nodes;
 }
 
 std::string OnScreen::Describe() {
   std::vector<std::string> texts;
-  for (const ShownText& shown : VisibleTexts()) texts.push_back(fmt::format("\"{}\"", Replace(shown.text, "\n", " ")));
+  for (const ShownText& shown : VisibleTexts())
+    texts.push_back(fmt::format("\"{}\"", Replace(shown.text, "\n", " ")));
   std::vector<std::string> controls;
   std::ranges::transform(Tappable(), std::back_inserter(controls), ShortPath);
-  return fmt::format("On screen at {:.1f} s (scenes: {}; time scale {:.3g})\n  texts: {}\n  tappable: {}\n", Time::Real(),
-                     Join(Scenes::Loaded(), ", "), Time::Scale(), Join(texts, " "), Join(controls, ", "));
+  return fmt::format("On screen at {:.1f} s (scenes: {}; time scale {:.3g})\n  texts: {}\n  tappable: {}\n",
+                     Time::Real(), Join(Scenes::Loaded(), ", "), Time::Scale(), Join(texts, " "),
+                     Join(controls, ", "));
 }
 
 }  // namespace karvoss

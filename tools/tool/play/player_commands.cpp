@@ -29,7 +29,8 @@ Key TakeKey(Words& words) {
 TimeSpan ParseSpan(const std::string& text) {
   const std::map<char, double> secondsIn{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
   const std::optional<double> amount = ParseDouble(text.substr(0, text.size() - 1));
-  if (!amount || !secondsIn.contains(text.back())) throw Failure("\"{}\" is no span of time, such as +90s or -2h", text);
+  if (!amount || !secondsIn.contains(text.back()))
+    throw Failure("\"{}\" is no span of time, such as +90s or -2h", text);
   return TimeSpan::FromSeconds(*amount * secondsIn.at(text.back()));
 }
 

@@ -3,6 +3,7 @@
 #include "core/start_game.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
+#include "platform/log/log.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/frames.h"
 #include "platform/scene/scenes.h"
@@ -62,7 +63,8 @@ void Playthrough::Step() {
   if (!std::exchange(started, true)) StartGame();
   Frames::Step(frameTime);
   const size_t reported = std::exchange(logWatch.reported, logWatch.unexpected.size());
-  if (reported < logWatch.unexpected.size()) throw Failure("an error was logged: {}", logWatch.unexpected[reported]);
+  if (reported < logWatch.unexpected.size())
+    throw Failure("an error was logged: {}", logWatch.unexpected[reported]);
 }
 
 void Playthrough::Wait(double seconds) {
@@ -84,7 +86,8 @@ Vec2 Playthrough::Reach(const std::string& target) {
     const std::optional<Vec2> before = std::exchange(point, OnScreen::TapPoint(target));
     return before && point && Distance(*before, *point) < kStillness;
   });
-  if (!settled && !point) throw Failure("\"{}\" cannot be tapped: {}", target, OnScreen::WhyUnreachable(target));
+  if (!settled && !point)
+    throw Failure("\"{}\" cannot be tapped: {}", target, OnScreen::WhyUnreachable(target));
   return *point;
 }
 
@@ -125,7 +128,8 @@ void Playthrough::WatchLog() { static const LogListener listener(&Hear); }
 void Playthrough::AllowError(std::string text) { logWatch.allowed.push_back(std::move(text)); }
 
 bool Playthrough::WasLogged(std::string_view text) {
-  return std::ranges::any_of(logWatch.heard, [text](const std::string& entry) { return Contains(entry, text); });
+  return std::ranges::any_of(logWatch.heard,
+                             [text](const std::string& entry) { return Contains(entry, text); });
 }
 
 const std::vector<std::string>& Playthrough::UnexpectedErrors() { return logWatch.unexpected; }

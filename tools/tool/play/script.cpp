@@ -39,15 +39,21 @@ bool Compare(const Json& seen, const std::string& relation, const Json& wanted) 
   if (relation == "<=") return seen.AsDouble() <= wanted.AsDouble();
   if (relation == ">") return seen.AsDouble() > wanted.AsDouble();
   if (relation == ">=") return seen.AsDouble() >= wanted.AsDouble();
-  if (relation == "contains") return Contains(seen.IsString() ? seen.AsString() : seen.Dump(), wanted.IsString() ? wanted.AsString() : wanted.Dump());
+  if (relation == "contains")
+    return Contains(seen.IsString() ? seen.AsString() : seen.Dump(),
+                    wanted.IsString() ? wanted.AsString() : wanted.Dump());
   throw Failure("\"{}\" is no comparison", relation);
 }
 
 }  // namespace
 
-bool Script::AddCommand(std::string name, Command command) { return Table<Command>().emplace(std::move(name), command).second; }
+bool Script::AddCommand(std::string name, Command command) {
+  return Table<Command>().emplace(std::move(name), command).second;
+}
 
-bool Script::AddQuery(std::string name, Query query) { return Table<Query>().emplace(std::move(name), query).second; }
+bool Script::AddQuery(std::string name, Query query) {
+  return Table<Query>().emplace(std::move(name), query).second;
+}
 
 void Script::RunFile(const std::filesystem::path& file) {
   try {
@@ -62,7 +68,8 @@ std::vector<Script::Line> Script::Read(const std::filesystem::path& file) {
   const std::optional<std::string> text = ReadWholeFile(file == "-" ? "/dev/stdin" : file);
   if (!text) throw Failure("{} cannot be read", file.string());
   std::vector<Line> flat;
-  for (int number = 1; const std::string& line : Split(*text, '\n')) flat.push_back({std::string(Trim(line)), file, number++});
+  for (int number = 1; const std::string& line : Split(*text, '\n'))
+    flat.push_back({std::string(Trim(line)), file, number++});
   std::span<const Line> rest = flat;
   std::vector<Line> lines = Nest(rest);
   if (!rest.empty()) throw Failure("{}:{}: this closes no block", file.string(), rest.front().number);
@@ -77,7 +84,8 @@ std::vector<Script::Line> Script::Nest(std::span<const Line>& lines) {
     return found;
   };
   std::vector<Line> nested;
-  while (!lines.empty() && !StartsWith(lines.front().text, "end") && !StartsWith(lines.front().text, "else")) {
+  while (!lines.empty() && !StartsWith(lines.front().text, "end") &&
+         !StartsWith(lines.front().text, "else")) {
     Line& line = nested.emplace_back(lines.front());
     if (!skip("if") && !skip("while") && !skip("repeat")) {
       lines = lines.subspan(1);

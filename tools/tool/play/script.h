@@ -53,5 +53,9 @@ class Script {
 
 }  // namespace karvoss
 
-#define KV_SCRIPT_COMMAND(name, ...) [[maybe_unused]] static const bool KV_JOIN(kCommand, __LINE__) = ::karvoss::Script::AddCommand(name, __VA_ARGS__)
-#define KV_SCRIPT_QUERY(name, ...) [[maybe_unused]] static const bool KV_JOIN(kQuery, __LINE__) = ::karvoss::Script::AddQuery(name, __VA_ARGS__)
+#define KV_SCRIPT_COMMAND(name, ...)                               \
+  [[maybe_unused]] static const bool KV_JOIN(kCommand, __LINE__) = \
+      ::karvoss::Script::AddCommand(name, __VA_ARGS__)
+#define KV_SCRIPT_QUERY(name, ...)                               \
+  [[maybe_unused]] static const bool KV_JOIN(kQuery, __LINE__) = \
+      ::karvoss::Script::AddQuery(name, __VA_ARGS__)

@@ -55,7 +55,8 @@ double Words::Number() { return Value().AsDouble(); }
 Json Words::Value() {
   const bool quoted = !IsEmpty() && words_.front().quoted;
   const std::string text = Text();
-  const bool isJson = ParseDouble(text) || text == "true" || text == "false" || text.starts_with('[') || text.starts_with('{');
+  const bool isJson = ParseDouble(text) || text == "true" || text == "false" || text.starts_with('[') ||
+                      text.starts_with('{');
   return !quoted && isJson ? Json::Parse(text) : Json(text);
 }
 
