@@ -67,7 +67,6 @@ class GUIBriefingGame : public Component {
   void SetUpSlot(int index);
   void PickVideoSlot();
   void SetPrices();
-  void MarkTaken(int index);
   void HandOver(int index);
   void VideoComplete(bool success);
   void NoVideo();

@@ -21,7 +21,6 @@ class GUIDamageNumber;
 class MissionShop;
 class ReviveHUDWindow;
 class UiButton;
-class UiScrollBar;
 class VisibleHUDManager;
 struct SCRDialogueBase;
 
@@ -171,7 +170,6 @@ class LogicHUDController : public Component {
   void ListingButton();
   void CompleteShowHud() { OnCompleteAlphaHud(); }
   void RevealButtonOf(Tip type);
-  void HideNitroEffects();
   Routine ShowNitroEffectsSoon();
 
   // True once for each new second.
@@ -205,7 +203,6 @@ class LogicHUDController : public Component {
   Ref<CarBars> carBars;
   std::vector<Ref<GUIDamageNumber>> damageNumbers;
 
-  std::vector<Ref<UiScrollBar>> enemiesScrolls;
   Callback<> OnCloseShop;
   RoutineHandle panelRoutine_;
   RoutineHandle blinking_;

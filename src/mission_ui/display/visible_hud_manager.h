@@ -14,7 +14,6 @@ class LocalizedText;
 class UiButton;
 class UiGroup;
 class UiImage;
-class UiRect;
 class UiScrollBar;
 class UiText;
 

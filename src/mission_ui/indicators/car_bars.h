@@ -28,7 +28,7 @@ class CarBars : public Component {
   void RegisterEnemy(Ref<CONDamageActor> car);
   void Follow(const Camera& camera, Ref<CONDamageActor> player);
 
-  void OnLoaded() override;
+  void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
 

@@ -46,7 +46,6 @@ class FinishWindow : public Component {
 
  private:
   void ShowResultPanel(Ending type);
-  void ShowMissionName();
   void ShowRestartPrice();
   void MarkWhatFailed(int kills, Ending type);
   Wait UntilState(std::string state) const;
@@ -85,8 +84,9 @@ class FinishWindow : public Component {
   Ref<GUIFinishX2Video> _videoWatchReward;
 
   Ref<RewardWinBox> _finishBoxReward;
-  int _countEarned = 0;  // As far as the window has counted.
-  bool _doubleMoney = false;
+  int _countEarned = 0;       // As far as the window has counted.
+  bool _doubleMoney = false;  // The double-coins period was running at the end of the mission.
+  bool doublingIsDue_ = false;
   bool _win = false;
   bool survival_ = false;
 

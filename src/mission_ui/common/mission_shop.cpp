@@ -1,0 +1,7 @@
+#include "mission_ui/common/mission_shop.h"
+
+namespace karvoss {
+
+KV_REGISTER(MissionShop);
+
+}  // namespace karvoss
