@@ -66,7 +66,6 @@ class CONVehicleController : public VehicleSettings {
   Vec3 StabilizeRotationByDirection(Servo servo);
 
   void OnCreate() override;
-  void OnDisable() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
 
@@ -74,11 +73,9 @@ class CONVehicleController : public VehicleSettings {
   void HoldLane();
   void StayUpright();
   Routine BurnNitro();
-  void EndNitro();
 
   bool _onGround = false;
   bool _enableNitro = false;
-  float maxSpeedBeforeNitro_ = 0;
 
   KV_FIELDS(CONVehicleController, VehicleSettings, targetZPosition, useStabilizingZ, useForce, motorcycle,
             useStabiliing, enableVehicle, lineHold, dirGroundUp);

@@ -4,7 +4,6 @@
 
 namespace karvoss {
 
-class Collider;
 class RigidBody;
 
 // A pooled blast. It hurts and pushes both sides, less with distance, and in the second half of its life
@@ -33,18 +32,21 @@ class ExplosionCenter : public Component {
     Ref<Node> node;
     Vec3 position{};
     Quat rotation = kNoRotation;
+
+    KV_RECORD(Piece, node, position, rotation);
   };
 
   Routine BlastAtEndOfFrame();
   void Push(RigidBody& body, float strength) const;
   Routine FadePieces();
 
+  // Listed, so that a copy made in mid-blast knows where its pieces belong.
   std::vector<Piece> pieces_;
   float currentTime = 0;
   bool began = false;
 
   KV_FIELDS(ExplosionCenter, Component, radius, power, damage, lifeTime, RangeExp, generShake,
-            useCustomTransform);
+            useCustomTransform, (pieces, pieces_));
 };
 
 }  // namespace karvoss

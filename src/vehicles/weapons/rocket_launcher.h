@@ -18,6 +18,8 @@ class ACTRocketLauncher : public Component {
   // `dir` says where to look first for a new target: 1 ahead, -1 behind, 0 anywhere.
   void Fire(std::vector<Ref<Node>> possibleTargets, Ref<Node> currentTarget, int dir);
 
+  void OnDisable() override;
+
   KV_FIELDS(ACTRocketLauncher, Component, upgrade, damage, speed, homming, speedCorrection, doNotTouch,
             lowPriority);
 };

@@ -1,0 +1,60 @@
+#include "vehicles/enemies/enemy_vehicle.h"
+
+#include "platform/physics/wheel_collider.h"
+#include "vehicles/driving/vehicle_controller.h"
+
+namespace karvoss {
+
+KV_REGISTER(CONEnemyVehicle, CONEnemyMotorcycleShoot);
+
+void CONEnemyVehicle::SetEnable(bool enable) {
+  SetEnabled(enable);
+  _vehicle->enableVehicle = enable;
+}
+
+void CONEnemyVehicle::OnEnable() {
+  CONEnemyShootable::OnEnable();
+  Start(WatchForPlayer());
+}
+
+// Most behaviours skip their frame hook until they are activated, so this cannot wait for that hook.
+Routine CONEnemyVehicle::WatchForPlayer() {
+  co_await Until([this] { return player && player->CarPosition().x >= playerActivationDist; });
+  activated = true;
+}
+
+void CONEnemyVehicle::OnFrame() {
+  CONEnemyShootable::OnFrame();
+  if (player && player->CarPosition().x > playerActivationDist) activated = true;
+  if (roof_.HasRunOut()) SetDamage(Health(), eTypeDamage::None);
+}
+
+void CONEnemyVehicle::OnCollisionStay(const Collision&) { roof_.NoteContact(*_vehicle->rigid); }
+
+void CONEnemyVehicle::ClearEnemies() {
+  CONEnemyShootable::ClearEnemies();
+  AllowShooting(false);
+  activated = false;
+  _vehicle->Accelerate(1);
+}
+
+void CONEnemyVehicle::SetSideGrip(Axle axle, float stiffness) {
+  const std::span wheels = _vehicle->wheels;
+  const size_t half = wheels.size() / 2;
+  for (const auto& wheel : axle == Axle::Front ? wheels.first(half) : wheels.subspan(half)) {
+    wheel->sidewaysFriction.stiffness = stiffness;
+  }
+}
+
+Routine CONEnemyVehicle::TurnTo(Vec3 heading, TurnAid aid) {
+  _vehicle->SetDirVectored(heading);
+  SetSideGrip(Axle::Front, aid.frontGrip);
+  _vehicle->rigid->angularDrag /= aid.looseness;
+  _vehicle->lineHold *= aid.looseness;
+  co_await Seconds(aid.seconds);
+  SetSideGrip(Axle::Front, 1);
+  _vehicle->rigid->angularDrag *= aid.looseness;
+  _vehicle->lineHold /= aid.looseness;
+}
+
+}  // namespace karvoss
