@@ -2,7 +2,6 @@
 
 #include "core/config/config_loader.h"
 #include "core/config/scr_skinner_settings.h"
-#include "mission/effects/merge_meshes.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/mesh_renderer.h"
 #include "vehicles/driving/vehicle_controller.h"
@@ -162,11 +161,6 @@ void CONSkinnerController::SetToGameShader() {
   for (const Ref<MeshRenderer>& mesh : BeginWholeCarLook(false)) {
     Dress(*mesh, Settings().gameShader, kWhite).SetKeyword("USE_NORMAL", true);
   }
-  Merge();
-}
-
-void CONSkinnerController::Merge() {
-  for (const Ref<MergeMeshes>& merger : mergeMeshes) merger->Merge();
 }
 
 void CONSkinnerController::SetAllCarNormalWithAnimation(Callback<> complete) {

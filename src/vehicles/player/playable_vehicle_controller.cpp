@@ -1,7 +1,7 @@
 #include "vehicles/player/playable_vehicle_controller.h"
 
 #include "mission/managers/base_manager.h"
-#include "mission_ui/hud/logic_hud_controller.h"
+#include "mission_ui/display/logic_hud_controller.h"
 #include "platform/input/input.h"
 #include "vehicles/player/player_controlls.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/app/man_game_manager.h"
 #include "mission/managers/base_manager.h"
-#include "mission_ui/hud/logic_hud_controller.h"
+#include "mission_ui/display/logic_hud_controller.h"
 #include "vehicles/looks/skinner_controller.h"
 #include "vehicles/over_time.h"
 #include "vehicles/player/playable_vehicle_controller.h"
