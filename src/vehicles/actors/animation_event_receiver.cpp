@@ -7,7 +7,8 @@ class CONAnimationEventReceiver : public Component {
  public:
   void ShakeCamObj(int magnitude) {
     constexpr float kSeconds = 0.3f;
-    if (const auto mission = MANBaseManager::Instance()) mission->ShakeCam(kSeconds, static_cast<float>(magnitude));
+    if (const auto mission = MANBaseManager::Instance())
+      mission->ShakeCam(kSeconds, static_cast<float>(magnitude));
   }
 
   KV_FIELDS(CONAnimationEventReceiver, Component, ShakeCamObj);

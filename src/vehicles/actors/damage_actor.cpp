@@ -41,7 +41,8 @@ void CONDamageActor::SetCriticalDamage(bool critical) {
 }
 
 void CONDamageActor::SetImpulseDamage(float damage, Vec3 center) {
-  const float defence = ram ? ram->CalculateCoofDamage(center, node->Position(), ACTRam::ImpulseType::Defend) : 0;
+  const float defence =
+      ram ? ram->CalculateCoofDamage(center, node->Position(), ACTRam::ImpulseType::Defend) : 0;
   SetDamage(damage * (1 - defence), eTypeDamage::Ram);
 }
 

@@ -20,7 +20,8 @@ void ACTTriggerReceiver::Touch(Ref<Collider> other) {
 }
 
 void ACTTriggerReceiver::Leave(Ref<Collider> other) {
-  if (const auto open = std::ranges::find(colissions, other); open != colissions.end()) colissions.erase(open);
+  if (const auto open = std::ranges::find(colissions, other); open != colissions.end())
+    colissions.erase(open);
 }
 
 }  // namespace karvoss

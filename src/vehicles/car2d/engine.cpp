@@ -15,7 +15,8 @@ Barrel& Engine::NosBarrel() {
 void Engine::Init() {
   if (Wheels.empty()) {
     return Log::Error(
-        "To init this module you need to select wheels in inspector ,or set them as parameters of Init method");
+        "To init this module you need to select wheels in inspector ,or set them as parameters of Init "
+        "method");
   }
   Barrel& barrel = NosBarrel();
   barrel.SetMaxValue(NOSMaxValue);
@@ -39,12 +40,14 @@ void Engine::UpdateModuleValue(float maxSpeed) {
 }
 
 void Engine::Break(bool onoff, float value) {
-  if (!moduleInited()) return Log::Warning("This module is't inite, please check this state and than use Break.");
+  if (!moduleInited())
+    return Log::Warning("This module is't inite, please check this state and than use Break.");
   for (const Ref<WheelCollider>& wheel : Wheels) wheel->brakeTorque = onoff ? value : 0;
 }
 
 bool Engine::TakesThrottle() const {
-  if (!IsReady()) Log::Warning("This module is't inite or enabled, please check this states and than use Move.");
+  if (!IsReady())
+    Log::Warning("This module is't inite or enabled, please check this states and than use Move.");
   return IsReady();
 }
 
@@ -64,7 +67,9 @@ void Engine::EndBoost() {
   _currentTorque = Torque;
 }
 
-void Engine::ChangeNosPercents(float share) { NosBarrel().SetValue(NosBarrel().Value() + NOSMaxValue * share); }
+void Engine::ChangeNosPercents(float share) {
+  NosBarrel().SetValue(NosBarrel().Value() + NOSMaxValue * share);
+}
 
 float Engine::NOSProgress() { return NosBarrel().Value() / NOSMaxValue; }
 

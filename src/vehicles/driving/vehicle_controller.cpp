@@ -13,8 +13,8 @@ constexpr float kNitroSpeedFactor = 2;
 
 constexpr float kFastestSteeringSpeed = 10;  // Units per second; beyond it the steering grows no sharper.
 constexpr float kAirSteeringDivisor = 5;
-constexpr float kLaneLookAhead = 6;   // Units along the track.
-constexpr float kLaneGain = 3;        // Degrees for each unit of error and of speed.
+constexpr float kLaneLookAhead = 6;  // Units along the track.
+constexpr float kLaneGain = 3;       // Degrees for each unit of error and of speed.
 constexpr float kDriftDivisor = 10;
 constexpr float kWidestSteering = 50;  // Degrees.
 constexpr float kPushGain = 2;
@@ -66,8 +66,9 @@ void CONVehicleController::OnPhysicsStep() {
 
 void CONVehicleController::HoldLane() {
   const Vec3 velocity = rigid->Velocity();
-  const float travel = Clamp(Cross(node->Right(), velocity).y, -kFastestSteeringSpeed, kFastestSteeringSpeed) /
-                       (_onGround ? 1 : kAirSteeringDivisor);
+  const float travel =
+      Clamp(Cross(node->Right(), velocity).y, -kFastestSteeringSpeed, kFastestSteeringSpeed) /
+      (_onGround ? 1 : kAirSteeringDivisor);
   if (travel == 0) return;
 
   const float error = targetZPosition - node->Position().z - kLaneLookAhead * velocity.z / std::abs(travel);
@@ -75,7 +76,8 @@ void CONVehicleController::HoldLane() {
       Clamp(travel * (kLaneGain * error + velocity.z / kDriftDivisor), -kWidestSteering, kWidestSteering);
   affectedDir = RotateTowards(affectedDir, Cross(kForward * Sign(steering), kUp), std::abs(steering));
   if (useForce) {
-    rigid->AddForce(kForward * (Clamp(error, -lineHold, lineHold) * rigid->mass * kPushGain * std::abs(travel)));
+    rigid->AddForce(kForward *
+                    (Clamp(error, -lineHold, lineHold) * rigid->mass * kPushGain * std::abs(travel)));
   }
 }
 
@@ -104,7 +106,8 @@ Vec3 CONVehicleController::StabilizeRotationByDirection(Servo servo) {
     servo.predicted = -servo.predicted;
   }
   const Vec3 spin = rigid->AngularVelocity();
-  const Vec3 ahead = AngleAxis(Length(spin) * kRadiansToDegrees * servo.stab / servo.speed, spin) * servo.predicted;
+  const Vec3 ahead =
+      AngleAxis(Length(spin) * kRadiansToDegrees * servo.stab / servo.speed, spin) * servo.predicted;
   // Facing away from the target the cross product fades, so the servo aims at a nearer direction first.
   if (const float facing = Dot(servo.target, ahead); facing < 0) {
     servo.target = FromEuler(servo.axis * (-180 * facing - 90)) * servo.target;

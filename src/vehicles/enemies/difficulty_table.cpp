@@ -7,7 +7,8 @@ namespace karvoss {
 
 const UnitDifficultItem& EnemyRow(int index) {
   const bool gamePlus = MANBaseManager::typeGamePlay == MANLevelBuilder::ETypeConfigLevel::newGame;
-  return (gamePlus ? ConfigLoader::EnemyDifficultiGamePlus() : ConfigLoader::EnemyDifficulty())->Items.at(index);
+  return (gamePlus ? ConfigLoader::EnemyDifficultiGamePlus() : ConfigLoader::EnemyDifficulty())
+      ->Items.at(index);
 }
 
 }  // namespace karvoss

@@ -72,7 +72,8 @@ void MANEnemyManager::AddEnemy(Ref<Node> go, bool isBoss) {
 }
 
 void MANEnemyManager::KillAllGhost() {
-  for (const auto& ghost : std::exchange(ghostActors, {})) ghost->SetDamage(kGhostKillingDamage, eTypeDamage::None);
+  for (const auto& ghost : std::exchange(ghostActors, {}))
+    ghost->SetDamage(kGhostKillingDamage, eTypeDamage::None);
 }
 
 void MANEnemyManager::Hunt(Ref<IControllsVehicle> target) {

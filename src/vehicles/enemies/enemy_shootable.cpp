@@ -41,7 +41,8 @@ void CONEnemyShootable::AllowShooting(bool allowed) {
 void CONEnemyShootable::OnFrame() {
   if (!players.empty()) {
     const float x = node->Position().x;
-    player = std::ranges::min(players, {}, [x](const auto& car) { return std::abs(car->CarPosition().x - x); });
+    player =
+        std::ranges::min(players, {}, [x](const auto& car) { return std::abs(car->CarPosition().x - x); });
   }
   hasCooldown ? PaceBursts() : AllowShooting(true);
 }

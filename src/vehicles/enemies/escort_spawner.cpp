@@ -36,7 +36,8 @@ void CONEnemySpawner::CallIn() {
   _curTimeSpawn += Time::Delta();
   if (_curTimeSpawn <= cooldownSpawn || PlayerLead() >= kBesideWithin) return;
   _curTimeSpawn = 0;
-  MANSpawnerManager::SpawnEnemyVehicle(typeEnemy, difficulty, node->Position() - kRight * kCallsInBehind, 0, false);
+  MANSpawnerManager::SpawnEnemyVehicle(typeEnemy, difficulty, node->Position() - kRight * kCallsInBehind, 0,
+                                       false);
 }
 
 }  // namespace karvoss

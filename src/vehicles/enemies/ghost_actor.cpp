@@ -67,9 +67,11 @@ Routine CONGhostActor::Drift() {
 void CONGhostActor::FlyTowards(Vec3 goal) {
   const float delta = Time::Delta();
   const Vec3 here = node->Position();
-  speedUp = Lerp(speedUp, Lerp(needSpeed, kSlowSpeed, kSlowWithin / Distance(goal, here)), kSpeedAgility * delta);
+  speedUp =
+      Lerp(speedUp, Lerp(needSpeed, kSlowSpeed, kSlowWithin / Distance(goal, here)), kSpeedAgility * delta);
   _direction = Lerp(_direction, goal - here, kCourseAgility * delta);
-  node->SetRotation(Slerp(node->Rotation(), LookRotation(followTransform->Position() - here), kFacingAgility * delta));
+  node->SetRotation(
+      Slerp(node->Rotation(), LookRotation(followTransform->Position() - here), kFacingAgility * delta));
   node->SetPosition(here + Normalized(_direction) * (speedUp * delta));
 }
 

@@ -52,7 +52,8 @@ Routine CONGhostBoss::Stage(float untilHealthShare, float pause, int rockets, fl
 
 Routine CONGhostBoss::Volley(int count, float damage) {
   currentTime = 0;
-  const Vec3 first = players.front()->CarPosition() - kRight * (kVolleyLeadPerRocket * static_cast<float>(count - 1)) +
+  const Vec3 first = players.front()->CarPosition() -
+                     kRight * (kVolleyLeadPerRocket * static_cast<float>(count - 1)) +
                      kForward * Random::Range(-kVolleyDepthScatter, kVolleyDepthScatter);
   for (int i = 0; i < count; ++i) {
     co_await Seconds(Random::Range(0.1f, 0.5f));

@@ -82,8 +82,8 @@ float CONEnemyVehicleShoot::FiringPosition() const {
   const Vec3 flat{1, 0, 1};
   const Vec3 target = player->CarPosition();
   Vec3 crossing{};
-  const bool crosses =
-      Helpers::LineLineIntersection(crossing, target * flat, aim * flat * 100.f, kForward * Direction(), kRight * 1000.f);
+  const bool crosses = Helpers::LineLineIntersection(crossing, target * flat, aim * flat * 100.f,
+                                                     kForward * Direction(), kRight * 1000.f);
   return crosses && std::abs(crossing.x - target.x) <= kFurthestFiringPosition ? crossing.x : target.x;
 }
 
@@ -91,10 +91,12 @@ float CONEnemyVehicleShoot::Throttle(float needX) const {
   const bool bike = _vehicle->motorcycle;
   const float sameWay = Sign(Dot(_vehicle->DirVectored(), player->Vehicle()->DirVectored()));
   const float fallback = weapons.front()->canShoot ? 0 : kCoolingFallback;
-  const float gap = sameWay * (needX + offsetDistance - node->Position().x - fallback) + (bike ? kBikeLead : 0);
+  const float gap =
+      sameWay * (needX + offsetDistance - node->Position().x - fallback) + (bike ? kBikeLead : 0);
 
   const float speed = CarVelocity().x;
-  float pace = _randomSpeed + gap * kPacePerUnitOfGap + (player->CarVelocity().x - speed) * kPacePerUnitOfSpeed;
+  float pace =
+      _randomSpeed + gap * kPacePerUnitOfGap + (player->CarVelocity().x - speed) * kPacePerUnitOfSpeed;
   if (bike) pace = std::max(pace, kLeastBikePace);
   if (pace < kPaceForReversing) return kPaceForReversing / pace - 1;
   return pace > 0 ? std::max(1 - kPacePerUnitOfSpeed * std::abs(speed) / pace, 0.f) : 0;

@@ -6,7 +6,8 @@ namespace karvoss {
 
 class ACTRocketLauncher;
 
-// Keeps a firing position beside its target, in a lane clear of other cars, and falls back while its gun cools.
+// Keeps a firing position beside its target, in a lane clear of other cars, and falls back while its gun
+// cools.
 class CONEnemyVehicleShoot : public CONEnemyVehicle {
  public:
   KV_NESTED_ENUM(eTypeShootVehicle, Car, MotorCycle, Truck);

@@ -69,7 +69,8 @@ float CONEnemyVehicleKamikadze::FindClosestByDirection(float lane) const {
   float nearest = kInfinity;
   for (const Ref<IControllsVehicle>& car : *Vehicles) {
     if (car->CarPosition() == CarPosition() || std::abs(car->Direction() - lane) >= kLaneWidth / 2) continue;
-    nearest = std::min(nearest, Distance(car->CarPosition() + car->CarVelocity(), CarPosition() + CarVelocity()));
+    nearest =
+        std::min(nearest, Distance(car->CarPosition() + car->CarVelocity(), CarPosition() + CarVelocity()));
   }
   return nearest == kInfinity ? 0 : nearest;
 }
@@ -100,9 +101,11 @@ Routine CONEnemyVehicleKamikadze::Skid() {
 
 void CONEnemyVehicleKamikadze::OnCollisionEnter(const Collision& collision) {
   const Ref<Node> hit = collision.other->node;
-  if (!_kamikadze || !(Helpers::HasParentTag(kPlayerSide, hit) || Helpers::HasParentTag(kSupportSide, hit))) return;
+  if (!_kamikadze || !(Helpers::HasParentTag(kPlayerSide, hit) || Helpers::HasParentTag(kSupportSide, hit)))
+    return;
   SetDamage(MaxHealth(), eTypeDamage::None);
-  if (const auto victim = hit->GetInParents<IDamageItem>()) victim->SetDamage(_damageSuicide, eTypeDamage::Ram);
+  if (const auto victim = hit->GetInParents<IDamageItem>())
+    victim->SetDamage(_damageSuicide, eTypeDamage::Ram);
 }
 
 void CONEnemyVehicleKamikadze::Dead(eTypeDamage type) {

@@ -97,7 +97,8 @@ void CONEnemyVehicleRam::SetThrottle() {
 
 bool CONEnemyVehicleRam::isPlayerClosest() const {
   const Vec3 here = node->Position();
-  const Vec3 goal = std::abs(player->CarPosition().z - here.z) < kSameLaneWithin ? player->CarPosition() : Vec3{};
+  const Vec3 goal =
+      std::abs(player->CarPosition().z - here.z) < kSameLaneWithin ? player->CarPosition() : Vec3{};
   return std::ranges::none_of(*Vehicles, [&](const Ref<IControllsVehicle>& car) {
     const Vec3 other = car->CarPosition();
     return std::abs(other.z - goal.z) < kSameLaneWithin && (other.x - here.x) * (goal.x - other.x) > 0;
@@ -133,7 +134,9 @@ void CONEnemyVehicleSideRam::Attack() {
   SetDirection(player->Direction() + kLaneWidth * currentDirection);
   const float lead = PlayerLead();
   const bool inPlayersLane = std::abs(player->CarPosition().z - node->Position().z) < kTouchingWithin;
-  _coofAcceleration = lead > kCatchesUpBeyond || inPlayersLane || isRam ? 1 : lead < -kBacksOffBeyond ? -1 : 0;
+  _coofAcceleration = lead > kCatchesUpBeyond || inPlayersLane || isRam ? 1
+                      : lead < -kBacksOffBeyond                         ? -1
+                                                                        : 0;
   SetMaxSpeed((lead > kChasesBeyond ? kChaseSpeed : kAlongsideSpeed) * player->MaxSpeed());
   if (!isRam && lead < kStrikesWithin && _timeToBeat <= 0) Start(Swerve());
 }

@@ -64,7 +64,8 @@ Ref<CONEnemyVehicle> MANSpawnerManager::SpawnEnemyVehicle(int choosenIndex, int 
 }
 
 Ref<CONEnemyControllerWaypoint> MANSpawnerManager::SpawnWaypointCar(int choosenIndex, Vec3 spawnPos) {
-  const Ref<Node> car = PlaceCar(ConfigLoader::EnemyDifficulty()->Items.at(choosenIndex), choosenIndex, spawnPos);
+  const Ref<Node> car =
+      PlaceCar(ConfigLoader::EnemyDifficulty()->Items.at(choosenIndex), choosenIndex, spawnPos);
   return car ? car->Get<CONEnemyControllerWaypoint>() : nullptr;
 }
 

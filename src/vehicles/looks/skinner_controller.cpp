@@ -62,7 +62,8 @@ void CONSkinnerController::SetFuelUpgrade(int change, bool hologram, bool canCha
   ShowTrack(_fuelUp, fuel, change, hologram, canChange);
 }
 
-void CONSkinnerController::ShowTrack(const Track& track, int& shown, int level, bool hologram, bool canChange) {
+void CONSkinnerController::ShowTrack(const Track& track, int& shown, int level, bool hologram,
+                                     bool canChange) {
   if (track.empty()) return;
   const int levels = static_cast<int>(track.size());
   shown = Clamp(level, 0, levels - 1);
@@ -173,11 +174,13 @@ Routine CONSkinnerController::Deliver(Callback<> complete) {
   const Ref<RigidBody> body = node->Get<RigidBody>();
   animating_ = body->isKinematic = true;
   const Vec3 parked = node->Position();
-  co_await OverTime(kLiftSeconds, [this, parked](float t) { node->SetPosition(parked + kUp * (kLiftHeight * t)); });
+  co_await OverTime(kLiftSeconds,
+                    [this, parked](float t) { node->SetPosition(parked + kUp * (kLiftHeight * t)); });
 
   Start(Solidify());
   const Vec3 facing = node->Euler();
-  const float seconds = (look.timeToNormal + look.settingDelay) * static_cast<float>(allMeshes.size()) * kSpinTimeMargin;
+  const float seconds =
+      (look.timeToNormal + look.settingDelay) * static_cast<float>(allMeshes.size()) * kSpinTimeMargin;
   co_await OverTime(seconds, [this, facing](float t) {
     node->SetEuler(facing + kUp * (360 * Clamp01(Settings().animBehaviour.Evaluate(t))));
   });

@@ -17,7 +17,8 @@ constexpr float kGroupRadius = 3;
 void CONCompanionController::OnStart() {
   _playerControlls = node->Get<CONPlayerControlls>();
   _playerControlls->SetDirection(player->Direction() + kLaneOffset);
-  if (!_playerControlls->Weapons().empty()) _highPriorityTag = _playerControlls->Weapons().front()->highPriorityTag;
+  if (!_playerControlls->Weapons().empty())
+    _highPriorityTag = _playerControlls->Weapons().front()->highPriorityTag;
 }
 
 void CONCompanionController::OnFrame() {
@@ -39,7 +40,8 @@ void CONCompanionController::Fight() {
     if (target) (target->Position().x > node->Position().x ? ahead : behind).push_back(target);
   }
   const bool facingBack = _playerControlls->WatchingBack();
-  if (facingBack ? behind.size() < ahead.size() : ahead.size() < behind.size()) _playerControlls->RotateWeapon();
+  if (facingBack ? behind.size() < ahead.size() : ahead.size() < behind.size())
+    _playerControlls->RotateWeapon();
   CheckRockets(_playerControlls->WatchingBack() ? behind : ahead);
 }
 

@@ -25,7 +25,8 @@ void CONPlayableVehicleController::CheckKeyboard() {
   if (Input::KeyPressed(Key::Z)) mission->OnEventValue("Turel");
   if (Input::KeyPressed(Key::X)) mission->OnEventValue("Rocket");
   if (Input::KeyPressed(Key::Space)) mission->OnEventValue("Nitro");
-  if (const float pedal = Input::VerticalAxis(); pedal != 0) mission->OnEventValue(pedal < 0 ? "Break" : "Gas");
+  if (const float pedal = Input::VerticalAxis(); pedal != 0)
+    mission->OnEventValue(pedal < 0 ? "Break" : "Gas");
 }
 
 void CONPlayableVehicleController::SetControlls() {

@@ -32,11 +32,13 @@ void CONPlayerControlls::OnStart() {
 }
 
 void CONPlayerControlls::SetEnable(bool enable) {
-  constexpr int kOnlyVertical = RigidBody::kFreezePositionX | RigidBody::kFreezePositionZ | RigidBody::kFreezeRotation;
+  constexpr int kOnlyVertical =
+      RigidBody::kFreezePositionX | RigidBody::kFreezePositionZ | RigidBody::kFreezeRotation;
   SetEnabled(enable);
   _controlls->enableVehicle = enable;
   node->Get<RigidBody>()->constraints = enable ? 0 : kOnlyVertical;
-  for (const Ref<ACTWeapon>& weapon : node->GetAllInChildren<ACTWeapon>(Hidden::Include)) weapon->SetEnabled(enable);
+  for (const Ref<ACTWeapon>& weapon : node->GetAllInChildren<ACTWeapon>(Hidden::Include))
+    weapon->SetEnabled(enable);
 }
 
 void CONPlayerControlls::Accelerate(float value) {
@@ -68,7 +70,9 @@ void CONPlayerControlls::BurnFuel() {
 }
 
 int CONPlayerControlls::GetPercentHp() const { return Percent(_currentHealth + boosterHp, health); }
-int CONPlayerControlls::GetPercentFuel() const { return Percent(benzineCapacity + boosterFuel, startCapacity); }
+int CONPlayerControlls::GetPercentFuel() const {
+  return Percent(benzineCapacity + boosterFuel, startCapacity);
+}
 
 void CONPlayerControlls::RotateWeapon() {
   WatchingBackWeapon = !WatchingBackWeapon;
@@ -78,7 +82,8 @@ void CONPlayerControlls::RotateWeapon() {
 void CONPlayerControlls::ChangeWeapon(int skin) {
   if (!skinner) return;
   skinner->SetWeapon(skin);
-  if (const Ref<Node> model = skinner->ActiveWeapon()) model->Get<ACTWeapon>()->targets = _weapons.at(0)->targets;
+  if (const Ref<Node> model = skinner->ActiveWeapon())
+    model->Get<ACTWeapon>()->targets = _weapons.at(0)->targets;
 }
 
 void CONPlayerControlls::LaunchRocket() {

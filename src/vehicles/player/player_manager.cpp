@@ -32,7 +32,8 @@ void ApplyStats(CONPlayerControlls& car, int index, int armor, int damage, int s
   const bool beginner = ProgressCokies::levelSave().CountWonLevels() == 0;
   car.SetMaxSpeed(KVGameConfig::GetValueConfig(index, "Speed", speed));
   car.SetRocketDamage(KVGameConfig::GetValueConfig(index, "Damage", damage));
-  car.benzineCapacity = KVGameConfig::GetValueConfig(index, "Fuel", fuel) * (beginner ? kBeginnersFuelFactor : 1);
+  car.benzineCapacity =
+      KVGameConfig::GetValueConfig(index, "Fuel", fuel) * (beginner ? kBeginnersFuelFactor : 1);
   car.SetRamPower(KVGameConfig::GetRamConfig(index, armor));
   car.SetMaxHealth(KVGameConfig::GetValueConfig(index, "Armor", armor));
   car.RocketLauncher()->upgrade = damage;
@@ -53,8 +54,8 @@ float Firepower(const CONPlayerControlls& car) {
 
 }  // namespace
 
-void MANPlayerManager::Init(Ref<CONPlayerControlls> player, const std::vector<Ref<CONEnemyControllerBase>>& enemies,
-                            int id, bool tutorial) {
+void MANPlayerManager::Init(Ref<CONPlayerControlls> player,
+                            const std::vector<Ref<CONEnemyControllerBase>>& enemies, int id, bool tutorial) {
   playerRevives = 0;
   const auto task = ConfigLoader::GetConfigs(MANLevelBuilder::TypeLevel)->Task(id);
   taskGiver_ = task ? std::optional(task->taskGiver) : std::nullopt;
@@ -63,8 +64,9 @@ void MANPlayerManager::Init(Ref<CONPlayerControlls> player, const std::vector<Re
   for (const auto& enemy : enemies) AddEnemyToWishList(enemy->node);
   if (task && task->customCars) return;
 
-  const int index = MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : ProgressCokies::progressGame().choosenCar;
-  const auto& saved = *ProgressCokies::shop().Cars.at(index);
+  const int index =
+      MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : ProgressCokies::progressGame().choosenCar;
+  const auto& saved = ProgressCokies::shop().cars.at(index);
   SetUpgradeToCar(player, index, saved.armorProgress, tutorial ? kTutorialDamageLevel : saved.damageProgress,
                   saved.speedProgress, saved.fuelProgress);
 }
@@ -105,10 +107,12 @@ void MANPlayerManager::ChangePlayer(Ref<CONPlayerControlls> player) {
   }
 }
 
-Ref<Node> MANPlayerManager::Player() const { return playerControlls.Readable() ? playerControlls->node : nullptr; }
+Ref<Node> MANPlayerManager::Player() const {
+  return playerControlls.Readable() ? playerControlls->node : nullptr;
+}
 
-void MANPlayerManager::SetUpgradeToCar(Ref<CONPlayerControlls> car, int choosen, int armor, int damage, int speed,
-                                       int fuel) {
+void MANPlayerManager::SetUpgradeToCar(Ref<CONPlayerControlls> car, int choosen, int armor, int damage,
+                                       int speed, int fuel) {
   if (!car->skinner) return;
   car->skinner->SetAllUpgrades(damage, speed, armor, fuel);
   ApplyStats(*car, choosen, armor, damage, speed, fuel);
@@ -117,11 +121,12 @@ void MANPlayerManager::SetUpgradeToCar(Ref<CONPlayerControlls> car, int choosen,
 
 void MANPlayerManager::SetUpStats(int speed, int damage, int fuel, int armor) {
   playerControlls->skinner->SetAllUpgrades(damage, speed, armor, fuel);
-  ApplyStats(*playerControlls, ProgressCokies::progressGame().choosenCar, std::max(armor, 0), std::max(damage, 0),
-             std::max(speed, 0), std::max(fuel, 0));
+  ApplyStats(*playerControlls, ProgressCokies::progressGame().choosenCar, std::max(armor, 0),
+             std::max(damage, 0), std::max(speed, 0), std::max(fuel, 0));
 }
 
-void MANPlayerManager::CreateCompanion(Ref<Node> go, int choosen, int damage, int armor, int speed, int fuel) {
+void MANPlayerManager::CreateCompanion(Ref<Node> go, int choosen, int damage, int armor, int speed,
+                                       int fuel) {
   const Ref<CONPlayerControlls> companion = companionControlls = go->Get<CONPlayerControlls>();
   companion->infiniteFuel = true;
   companion->ChangeWeapon(taskGiver_.value_or(-1));
@@ -143,7 +148,8 @@ void MANPlayerManager::ScaleEnemiesToCompanion() const {
   const CONPlayerControlls& player = *playerControlls;
   const CONPlayerControlls& companion = *companionControlls;
   const float ratio = (Firepower(player) / Firepower(companion) + player.Damage() / companion.Damage() +
-                       player.MaxHealth() / companion.MaxHealth()) / 3;
+                       player.MaxHealth() / companion.MaxHealth()) /
+                      3;
   const int divisor = TruncateToInt(1 / ratio);
   CONEnemyControllerBase::difficultyByCompanion = static_cast<float>(divisor);
   Log::Info("Plus difficult: {}", divisor);

@@ -33,7 +33,8 @@ void CONSupportController::OnCollisionStay(const Collision&) { roof_.NoteContact
 
 void CONSupportController::Dead(eTypeDamage type) {
   CONDamageActor::Dead(type);
-  if (const auto mission = MANBaseManager::Instance()) mission->OnPlayerFail(MANTaskManager::eTypeOver::Support);
+  if (const auto mission = MANBaseManager::Instance())
+    mission->OnPlayerFail(MANTaskManager::eTypeOver::Support);
 }
 
 }  // namespace karvoss

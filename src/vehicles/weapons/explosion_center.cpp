@@ -49,14 +49,15 @@ void ExplosionCenter::MakeExplosion() {
   began = false;
   if (power == 0 && damage == 0) return;
   const Vec3 centre = node->Position();
-  const auto caught =
-      Physics::OverlapSphere(transformation, radius, LayerMask::Of({"Obs", kPlayerSide, kEnemySide, kSupportSide}));
+  const auto caught = Physics::OverlapSphere(transformation, radius,
+                                             LayerMask::Of({"Obs", kPlayerSide, kEnemySide, kSupportSide}));
   const Ref<MANBaseManager> mission = MANBaseManager::Instance();
   if (generShake && mission) mission->ExplosionPerfomed(centre, power, radius, damage);
 
   Reached reached;
   for (const Ref<Collider>& collider : caught) {
-    const float share = 1 - std::pow(Clamp01(Distance(centre, collider->node->Position()) / radius), RangeExp);
+    const float share =
+        1 - std::pow(Clamp01(Distance(centre, collider->node->Position()) / radius), RangeExp);
     const Ref<RigidBody> body = collider->Body();
     const auto victim = body ? body->node->Get<IDamageItem>() : collider->node->GetInParents<IDamageItem>();
     if (damage > 0 && reached.IsNew(victim)) victim->SetDamage(share * damage, eTypeDamage::Explosion);
@@ -68,7 +69,8 @@ void ExplosionCenter::Push(RigidBody& body, float strength) const {
   constexpr float kTumble = 100;
   const Vec3 away = Normalized(body.Position() - transformation);
   body.AddForce((away == Vec3{} ? kRight : away) * strength, ForceMode::Impulse);
-  if (useCustomTransform) body.AddTorque(Normalized(Random::InsideUnitSphere()) * kTumble, ForceMode::Impulse);
+  if (useCustomTransform)
+    body.AddTorque(Normalized(Random::InsideUnitSphere()) * kTumble, ForceMode::Impulse);
 }
 
 // The pieces go from both ends of the list towards its middle, the last just as the effect ends.

@@ -55,7 +55,8 @@ void ACTMissileRocket::OnFrame() {
 void ACTMissileRocket::Fly() {
   const float delta = Time::Delta();
   if (target) {
-    node->SetRotation(Slerp(node->Rotation(), LookRotation(node->Position() - target->Position()), delta * homing));
+    node->SetRotation(
+        Slerp(node->Rotation(), LookRotation(node->Position() - target->Position()), delta * homing));
   }
   rigid->SetPosition(rigid->Position() - node->Forward() * (speed * delta));
   homing += delta * speedCorrection;

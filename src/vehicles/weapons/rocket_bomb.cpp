@@ -32,7 +32,9 @@ Routine ACTRocketBomb::Fall(Vec3 spot, float time, float damage, Pool::eTypePool
     rocket->damage = damage;
 
     // It may burst early on a car, and then be in somebody else's hands.
-    const auto isOurs = [rocket, flights = rocket->FlightsEnded()] { return rocket->FlightsEnded() == flights; };
+    const auto isOurs = [rocket, flights = rocket->FlightsEnded()] {
+      return rocket->FlightsEnded() == flights;
+    };
     for (float left = time; left > 0 && isOurs();) {
       left -= Time::Delta();
       object->SetPosition(spot + kUp * (kFallHeight * Clamp01(left / time)));

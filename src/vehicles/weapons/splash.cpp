@@ -15,7 +15,8 @@ void Splash::Burst() const {
         victim->SetDamage(damage, kind);
       }
     }
-    if (const auto body = collider->Body(); reached.IsNew(body)) body->AddExplosionImpulse(power, centre, radius, kLift);
+    if (const auto body = collider->Body(); reached.IsNew(body))
+      body->AddExplosionImpulse(power, centre, radius, kLift);
   }
   const Ref<MANBaseManager> mission = MANBaseManager::Instance();
   if (shakesCamera && mission) mission->ExplosionPerfomed(centre, power, radius, damage);

@@ -77,8 +77,8 @@ bool ACTWeapon::CanRotateTurret(Vec3 dir) const {
 }
 
 void ACTWeapon::Aim() {
-  const Quat goal =
-      LookRotation(_currentTarget ? node->Position() - _currentTarget->Position() : _initRotationTurret * kForward);
+  const Quat goal = LookRotation(_currentTarget ? node->Position() - _currentTarget->Position()
+                                                : _initRotationTurret * kForward);
   _turret->SetRotation(RotateTowards(_turret->Rotation(), goal, kTurretSpeed * Time::Delta()));
   _turret->SetLocalEuler({0, _turret->LocalEuler().y, 0});
   _gun->SetRotation(RotateTowards(_gun->Rotation(), goal, kGunSpeed * Time::Delta()));
@@ -102,7 +102,8 @@ void ACTWeapon::Shot() {
   for (int i = 0; i < countShoots; ++i) FireProjectile();
   if (MANGameManager::CurrentState() == MANGameManager::eStates::Game && timersound >= TimeSound) {
     timersound = 0;
-    if (currentAudio != Audio::Action::None) MusicManager::SetShotGun(EnumName(currentAudio), _shootPoint->Position());
+    if (currentAudio != Audio::Action::None)
+      MusicManager::SetShotGun(EnumName(currentAudio), _shootPoint->Position());
   }
   EjectCase();
   ShowShot();
@@ -111,14 +112,15 @@ void ACTWeapon::Shot() {
 void ACTWeapon::FireProjectile() {
   const Ref<Node> projectile = Pool::Element(_shootPoint->Position(), ObjThrow);
   if (!projectile) return;
-  projectile->SetRotation(FromToRotation(kRight, -_gun->Forward()) * FromEuler(Vec3{Random::Range(-scatter, scatter)}));
+  projectile->SetRotation(FromToRotation(kRight, -_gun->Forward()) *
+                          FromEuler(Vec3{Random::Range(-scatter, scatter)}));
   projectile->SetLayer(Layers::Get(isPlayerWeapon ? "Bullet_Player" : "Bullet_Enemy"));
 
   const Ref<IDamageDealer> dealer = projectile->Get<IDamageDealer>();
   dealer->Damage = damage;
   dealer->SetSpeed(Random::Range(-randomShoot / 2, randomShoot / 2));
-  dealer->IgnoreTag =
-      isPlayerWeapon ? std::vector<std::string>{kSupportSide, kPlayerSide} : std::vector<std::string>{kEnemySide};
+  dealer->IgnoreTag = isPlayerWeapon ? std::vector<std::string>{kSupportSide, kPlayerSide}
+                                     : std::vector<std::string>{kEnemySide};
   dealer->OwnerWeapon = this;
   dealer->Init();
 }
@@ -138,7 +140,8 @@ void ACTWeapon::ShowShot() const {
   if (activateShotGraph) activateShotGraph->SetActive(true);
   if (!shotAnim) return;
   shotAnim->SetTrigger("Shot");
-  if (const float length = shotAnim->StateLength(); length > delayShooting) shotAnim->speed = length / delayShooting;
+  if (const float length = shotAnim->StateLength(); length > delayShooting)
+    shotAnim->speed = length / delayShooting;
 }
 
 }  // namespace karvoss
