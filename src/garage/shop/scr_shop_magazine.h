@@ -40,6 +40,11 @@ struct SCRShopMagazine {
 
   std::vector<PuschasesType> values;
   KV_RECORD(SCRShopMagazine, values);
+
+  // Null when there is none.
+  const PuschasesType* Group(eTypePurchases type) const;
+  // The offer of the day `day` for a category of goods, or null.
+  const PurchasesBase* GetBestOffer(int day, eTypePurchases type) const;
 };
 
 }  // namespace karvoss

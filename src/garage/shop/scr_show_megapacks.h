@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/reflect/fields.h"
 
 namespace karvoss {
@@ -15,6 +18,20 @@ struct SCRShowMegapacks {
 
   std::vector<Ids> megapacksLevel;
   KV_RECORD(SCRShowMegapacks, megapacksLevel);
+
+  // Opens the packs that are due, in the save. Every question below does so first.
+  void SetValues() const;
+
+  // The packs on offer now.
+  std::vector<int> GetShowMegapack(int wonMissions = 0) const;
+  // Whether the top bar shows its special-offer marker.
+  bool GetActiveUpperMarker() const;
+  // Whether it does so only because a pack is in its last hour.
+  bool GetActiveUpperMarkerLastHource() const;
+  // The pack whose pop-up window is due.
+  std::optional<int> GetActiveWindow() const;
+  // Notes that the pop-up window of every active pack has been shown.
+  void SetActiveWindow() const;
 };
 
 }  // namespace karvoss
