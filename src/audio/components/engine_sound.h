@@ -23,7 +23,6 @@ class CONSoundPlayerController : public Component {
 
  private:
   Ref<SoundSource> AttachSound(Audio::Action action, bool loop);
-  int AccelerationStep() const;
   void FollowThrottle(int step);
   Routine StartSequence();
   Routine BrakeSequence();

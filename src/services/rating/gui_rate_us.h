@@ -26,12 +26,8 @@ class GUIRateUs : public Component {
 
   void OnStart() override;
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
-  void ListenToStars();
-  void StopListeningToStars();
-
   int rate_ = 0;
 
   KV_FIELDS(GUIRateUs, Component, toggles, rateBtn, deactiveBtn, closeBtn, laterBtn, neverBtn, window1,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
@@ -29,6 +30,8 @@ class GUIAdvertWindow : public Component {
 
  private:
   Routine FadeOut();
+
+  BackKeyEntry backEntry_;
 
   KV_FIELDS(GUIAdvertWindow, Component, closeBtn, GoToShopBtn, loadTint, sorryGuys);
 };

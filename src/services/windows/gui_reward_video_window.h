@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
@@ -47,7 +48,7 @@ class GUIRewardVideoWindow : public Component {
   void Close() { node->SetActive(false); }
 
   Reward selectKey_ = Reward::Coins;
-  Callback<> backEntry_;
+  BackKeyEntry backEntry_;
 
   KV_FIELDS(GUIRewardVideoWindow, Component, goldItem, coinItem, fuelItem, selectButtonGold,
             selectButtonCoins, selectButtonFuel, imgIcoWhatchGold, imgIcoWhatchCoins, imgIcoWhatchFuel,

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class UiButton;
+class UiSlider;
+
+// The volume sliders and mute buttons of the settings screen. They set the sound service and the save at once.
+class SoundSetting : public Component {
+ public:
+  Ref<UiSlider> soundSlider, musicSlider;
+  Ref<UiButton> SoundButton, MussicButton;  // Either may be missing.
+
+  void ClickHandlerSoundOff();
+  void ClickHandlerMusicOff();
+
+  void OnEnable() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+ private:
+  void ToggleMute(UiSlider& slider, float& beforeMuting);
+  void ApplySliders();
+
+  float lastSound_ = 0;
+  float lastMusic_ = 0;
+
+  KV_FIELDS(SoundSetting, Component, soundSlider, musicSlider, SoundButton, MussicButton);
+};
+
+}  // namespace karvoss

@@ -1,0 +1,68 @@
+#include "services/rating/gui_rate_us.h"
+
+#include "core/app/man_input_back_manager.h"
+#include "core/config/rule_tables.h"
+#include "core/save/progress_game.h"
+#include "platform/services/desktop.h"
+#include "platform/services/services.h"
+#include "platform/ui/controls/ui_toggle.h"
+#include "services/rating/rate_feedback.h"
+
+namespace karvoss {
+namespace {
+
+constexpr int kLowestGoodRating = 4;
+
+}  // namespace
+
+KV_REGISTER(GUIRateUs);
+
+void GUIRateUs::OnStart() {
+  rateBtn->onClick += {this, &GUIRateUs::RateClick};
+  laterBtn->onClick += {this, &GUIRateUs::Later};
+  neverBtn->onClick += {this, &GUIRateUs::NeverAsk};
+  closeBtn->onClick += {this, &GUIRateUs::SecondPhase};
+  for (int star = 0; const Ref<UiToggle>& toggle : toggles) {
+    toggle->onChanged += {this, [this, index = star++](bool) { ToggleChangeValue(index); }};
+  }
+}
+
+void GUIRateUs::OnEnable() {
+  ToggleChangeValue(-1);
+  window1->SetActive(true);
+  window2->SetActive(false);
+  MANInputBackManager::Instance()->RegisterAction({this, &GUIRateUs::Later});
+}
+
+void GUIRateUs::ToggleChangeValue(int index) {
+  for (int star = 0; const Ref<UiToggle>& toggle : toggles) toggle->SetOnQuietly(star++ <= index);
+  rate_ = index + 1;
+  deactiveBtn->SetActive(rate_ <= 0);
+  rateBtn->node->SetActive(rate_ > 0);
+}
+
+void GUIRateUs::SecondPhase() {
+  window2->SetActive(true);
+  window1->SetActive(false);
+}
+
+void GUIRateUs::RateClick() {
+  if (rate_ >= kLowestGoodRating) {
+    Services::Get<Desktop>().OpenUrl(SCRLinkSettings::Instance()->androidLink);
+  } else {
+    RateFeedback::EmailUs("FEEDBACK/SUGGESTION");
+  }
+  NeverAsk();
+}
+
+void GUIRateUs::NeverAsk() {
+  ProgressCokies::progressGame().rated = true;
+  Later();
+}
+
+void GUIRateUs::Later() {
+  MANInputBackManager::Instance()->DestroyLast({this, &GUIRateUs::Later});
+  node->SetActive(false);
+}
+
+}  // namespace karvoss
