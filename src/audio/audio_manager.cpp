@@ -1,6 +1,7 @@
 #include "audio/audio_manager.h"
 
 #include "audio/components/scene_sounds.h"
+#include "audio/components/tap_sound.h"
 #include "platform/app/application.h"
 #include "platform/scene/search.h"
 #include "platform/sound/sound_clip.h"
@@ -36,6 +37,7 @@ Ref<AudioManager> AudioManager::instance() {
 void AudioManager::OnCreate() {
   AudioSourceObject::audioSourceAdded = &AudioSourceAdded;
   node->Add<SoundListener>();
+  node->Add<TapSound>();
   stackObj_ = Node::Create("_sounds", node);
   for (int i = 0; i < kFirstPoolSize; ++i) stack_.push_back(NewSource("AudioAction"));
 }

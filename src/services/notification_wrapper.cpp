@@ -3,7 +3,7 @@
 #include "core/app/global_game.h"
 #include "core/config/config_loader.h"
 #include "core/config/mine_tables.h"
-#include "core/config/scr_tasks_relations.h"
+#include "core/config/tasks_relations.h"
 #include "core/remote/kv_game_config.h"
 #include "core/save/game_mission.h"
 #include "core/save/levels.h"
@@ -46,7 +46,7 @@ void KeepSoonest(std::optional<double>& soonest, double seconds) {
 }
 
 bool IsWaitingBoss(const SCRTasksRelations::TaskItem& task) {
-  if (task.type != TaskType::KillBoss) return false;
+  if (task.task != TaskType::KillBoss) return false;
   const auto level = ProgressCokies::levels().GetLevelByID(task.id);
   return level->activatedLevel && !level->won && !level->tookThePrize && !level->winRewardSalon;
 }

@@ -19,6 +19,7 @@ AudioAction* AudioAction::InvokeAction(Vec3 position, float minRadius, float rad
 
 AudioAction* AudioAction::Invoke(std::optional<Place> place, bool loop) {
   loopSound_ = loop;
+  lastFrame_ = Time::Frame();
   if (clips.empty()) return this;
   if (isBackground) {
     const AudioActionClip& music = RandomClip();

@@ -34,6 +34,7 @@ class AudioAction {
   void Stop();
   AudioAction* StopAndPlay();
   bool isPlaying() const;
+  bool WasStartedThisFrame() const { return lastFrame_ == Time::Frame(); }
   // The same sound, with no plays on record.
   AudioAction Clone() const;
   // In seconds.
@@ -62,6 +63,7 @@ class AudioAction {
   Routine Sequence(std::optional<Place> place);
 
   bool loopSound_ = false;  // As the latest play asked.
+  int64_t lastFrame_ = -1;
   std::vector<Play> sources_;
   RoutineHandle sequence_;
 

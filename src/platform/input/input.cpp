@@ -26,6 +26,7 @@ struct InputState {
   Vec2 pointer{};
   float wheel = 0;
   bool multiTouch = true;
+  bool keysCaptured = false;
 };
 
 InputState state;
@@ -87,9 +88,11 @@ bool FirstTouchIs(TouchPhase phase) { return !state.touches.empty() && state.tou
 
 }  // namespace
 
-bool Input::KeyHeld(Key key) { return state.held[Bit(key)]; }
+bool Input::KeyHeld(Key key) { return !state.keysCaptured && state.held[Bit(key)]; }
 bool Input::KeyPressed(Key key) { return KeyHeld(key) && state.changed[Bit(key)]; }
-bool Input::KeyReleased(Key key) { return !KeyHeld(key) && state.changed[Bit(key)]; }
+bool Input::KeyReleased(Key key) { return !state.held[Bit(key)] && state.changed[Bit(key)]; }
+void Input::CaptureKeys(bool captured) { state.keysCaptured = captured; }
+bool Input::CapturedKeyPressed(Key key) { return state.held[Bit(key)] && state.changed[Bit(key)]; }
 float Input::HorizontalAxis() { return Axis(Key::Left, Key::A, Key::Right, Key::D); }
 float Input::VerticalAxis() { return Axis(Key::Down, Key::S, Key::Up, Key::W); }
 const std::string& Input::TypedText() { return state.typed; }

@@ -27,6 +27,9 @@ class Input {
   static bool KeyHeld(Key key);
   static bool KeyPressed(Key key);
   static bool KeyReleased(Key key);
+  // For a screen that lies over the whole game: while it has captured the keys, the game sees none held.
+  static void CaptureKeys(bool captured);
+  static bool CapturedKeyPressed(Key key);
   // -1, 0 or 1, from the arrow keys and W, A, S, D.
   static float HorizontalAxis();
   static float VerticalAxis();

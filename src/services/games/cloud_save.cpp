@@ -5,7 +5,7 @@
 #include "platform/services/saved_games.h"
 #include "platform/services/services.h"
 #include "platform/time/clock.h"
-#include "platform/xml/xml_serialization.h"
+#include "platform/reflect/xml.h"
 #include "services/games/cloud_progress.h"
 
 namespace karvoss {
@@ -28,7 +28,7 @@ KV_RESETS(temp, loadedCloudProgress, coverFrame, coverPng);
 std::optional<CloudProgress> Decode(const std::string& bytes) {
   if (bytes.empty()) return std::nullopt;
   try {
-    const auto copy = XML::XMLSerialization::Deserialize<CloudProgress>(bytes);
+    const auto copy = FromXml<CloudProgress>(bytes);
     if (copy.HasEssentials()) return copy;
     Log::Warning("The cloud copy is incomplete.");
   } catch (const Failure& failure) {
@@ -76,7 +76,7 @@ void GameWrapper::LoadGameSaves(const SavedGameHandle& game) {
 void GameWrapper::SaveGameSave() {
   if (ProgressCokies::HasCloud || !isLoggedIn() || !temp) return;
   SavedGameUpdate update{
-      .bytes = XML::XMLSerialization::Serialize(CloudProgress::FromProgress()),
+      .bytes = ToXml(CloudProgress::FromProgress()),
       // The date stands in for the time played, so that a later day always wins a conflict.
       .playedTime = Clock::Today().Ticks(),
       .description = "Saved game at " + Clock::LocalNow().Format("yyyy-MM-dd HH:mm:ss"),

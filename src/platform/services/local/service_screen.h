@@ -16,7 +16,7 @@ class ServiceScreen : public Component {
   Callback<bool> onClosed;
 
   // Empty when the template is missing. A screen that is still open is closed first.
-  static Ref<ServiceScreen> Open(std::string_view path);
+  static Ref<ServiceScreen> Open(const std::string& path, const Json& parameters = Json::Object{});
   void Close() { Finish(false); }
 
   void OnEnable() override;
@@ -25,6 +25,8 @@ class ServiceScreen : public Component {
 
  private:
   void Finish(bool ranOut);
+
+  bool finished_ = false;
 
   KV_FIELDS(ServiceScreen, Component, seconds, countdown, Close);
 };
