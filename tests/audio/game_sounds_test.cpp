@@ -31,9 +31,9 @@ TEST_F(GameSoundsTest, BikersPauseBetweenLinesAndAGlobalStopDoesNotSilenceThemFo
   const auto linesAfter = [](const std::function<void()>& interlude) {
     interlude();
     Audio::Stop();
+    MusicManager::OnTalkKamikadze();
     MusicManager::OnBikeTalk({});
     MusicManager::OnBikeJump();
-    MusicManager::OnTalkKamikadze();
     return Audible().size();
   };
   EXPECT_EQ(linesAfter([] {}), 2u);
@@ -103,7 +103,8 @@ TEST_F(GameSoundsTest, TheEngineStartsFollowsTheThrottleAndBrakesOnlyFromSpeed) 
 
 TEST_F(GameSoundsTest, MutingRemembersTheVolumeAndSlidersReachServiceAndSave) {
   const auto settings = Build(R"({"SoundSetting": {"soundSlider": "Sound", "musicSlider": "Music", "SoundButton": "Mute"},
-    "children": [{"name": "$(item)", "repeat": ["Sound", "Music"], "template": "Kit/Slider"}, {"name": "Mute", "template": "Kit/Button"}]})")
+    "children": [{"name": "Sound", "template": "Kit/Slider"}, {"name": "Music", "template": "Kit/Slider"},
+                 {"name": "Mute", "template": "Kit/Button"}]})")
                             ->Get<SoundSetting>();
   const ProgressCokies::ProgressGame& saved = ProgressCokies::progressGame();
   const auto volumes = [&] { return std::array{settings->soundSlider->Value(), saved.soundVolume, Audio::soundVolume()}; };

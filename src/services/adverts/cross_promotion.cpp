@@ -1,9 +1,9 @@
 #include "services/adverts/cross_promotion.h"
 
+#include "core/remote/configuration_service.h"
 #include "platform/scene/search.h"
 #include "platform/services/promo_player.h"
 #include "platform/services/services.h"
-#include "platform/storage/service_settings.h"
 
 namespace karvoss {
 namespace {
@@ -13,11 +13,6 @@ constexpr const char* KVPERCENTS = "/admin/project/getconfig/11/56/settings.json
 constexpr float kReloadDelay = 1;  // Seconds.
 
 PromoPlayer& Player() { return Services::Get<PromoPlayer>(); }
-
-std::string AddressOf(const char* path) {
-  const std::string host = ServiceSettings::Get("configHost");
-  return host.empty() ? "" : host + path;
-}
 
 }  // namespace
 
@@ -56,7 +51,7 @@ Routine PluginAndoidCrossPromo::Reload() {
 }
 
 void CrosspromoWrapper::Init() {
-  PluginAndoidCrossPromo::Instance()->Init(AddressOf(LINKID), AddressOf(KVPERCENTS));
+  PluginAndoidCrossPromo::Instance()->Init(ConfigurationAddress(LINKID), ConfigurationAddress(KVPERCENTS));
 }
 
 // The player reports the close of both kinds alike, so each request puts its own handler in place.

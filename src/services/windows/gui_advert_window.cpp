@@ -1,6 +1,7 @@
 #include "services/windows/gui_advert_window.h"
 
 #include "core/app/man_game_manager.h"
+#include "hub/top_bar/gui_upper_panel.h"
 #include "platform/animation/animator.h"
 #include "platform/ui/controls/ui_button.h"
 
@@ -34,7 +35,12 @@ Routine GUIAdvertWindow::FadeOut() {
 }
 
 void GUIAdvertWindow::ClickToShop() {
-  MANGameManager::LoadScene(MANGameManager::eScenes::CrossMenu, true, true);
+  if (const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance()) {
+    topBar->OpenWindowShop(GUIShopPanel::eTypePanel::Premium, 0, SCRShopMagazine::eTypeShopBuy::Coins);
+  } else {
+    GUIUpperPanel::OpenInAwake = GUIShopPanel::eTypePanel::Premium;
+    MANGameManager::LoadScene(MANGameManager::eScenes::CrossMenu, true, true);
+  }
   CloseWindow();
 }
 

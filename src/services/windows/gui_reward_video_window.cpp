@@ -6,6 +6,7 @@
 #include "core/remote/kv_prices.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
+#include "hub/logic_cross_menu.h"
 #include "platform/time/clock.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_text.h"
@@ -30,28 +31,31 @@ void CountWatch(WatchVideoSettings& watched) {
   --watched.charges;
 }
 
-void GrantGold() {
+GUIShopPanel::UpAnimation GrantGold() {
   const int amount = SCRWatchVideo::Instance()->prem.countAdd;
   CountWatch(ProgressCokies::progressGame().premVideo);
   ProgressCokies::shop().AddPremMoney(amount, kReason, kReason);
   MusicManager::SetStartUpgrade();
+  return {GUIShopPanel::eTypePanel::Premium, amount};
 }
 
 // These coins count towards no achievement or day mission.
-void GrantCoins() {
+GUIShopPanel::UpAnimation GrantCoins() {
   const int amount = SCRWatchVideo::Instance()->coins.countAdd;
   CountWatch(ProgressCokies::progressGame().coinVideo);
   ProgressCokies::shop().money += amount;
   MusicManager::SetStartUpgrade();
+  return {GUIShopPanel::eTypePanel::Coins, amount};
 }
 
-void GrantFuel() {
+GUIShopPanel::UpAnimation GrantFuel() {
   const int amount = SCRWatchVideo::Instance()->fuel.countAdd;
   ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   CountWatch(progress.fuelVideo);
   progress.SetCountFuel(progress.CountFuel() + amount);
   KVPrices::AddFuelPack(amount, kReason, kReason);
   MusicManager::BoosterFuelSound();
+  return {GUIShopPanel::eTypePanel::Fuel, amount};
 }
 
 }  // namespace
@@ -120,11 +124,18 @@ void GUIRewardVideoWindow::VideoSucces(bool watched) {
 
 void GUIRewardVideoWindow::VideoDisable() {
   TurnTo(noVideo, &GUIRewardVideoWindow::Close, &GUIRewardVideoWindow::Close);
+  if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance()) {
+    hub->NoVideos = true;
+    hub->PointObjectAdvertising->SetActive(false);
+  }
 }
 
 void GUIRewardVideoWindow::TakeReward() {
   Close();
-  selectKey_ == Reward::Gold ? GrantGold() : selectKey_ == Reward::Coins ? GrantCoins() : GrantFuel();
+  const auto grant = selectKey_ == Reward::Gold ? &GrantGold : selectKey_ == Reward::Coins ? &GrantCoins : &GrantFuel;
+  const GUIShopPanel::UpAnimation granted = grant();
+  if (const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance()) topBar->_shopPanelAnimationUpPlay({granted});
+  if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance()) hub->ActiveMarkerCrossMenu();
 }
 
 }  // namespace karvoss

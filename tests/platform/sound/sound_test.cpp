@@ -76,7 +76,7 @@ TEST_F(SoundTest, TheListenersPauseFreezesOldAndNewSoundsThatStillReadAsPlaying)
 
 TEST_F(SoundTest, TheMixFollowsVolumeDistanceAndSide) {
   const auto source = Drone(R"("loop": true, "minDistance": 10, "maxDistance": 40,)");
-  const Ref<Node> ears = Build(R"({"position": [100, 0, -10], "SoundListener": {}})");
+  Build(R"({"position": [100, 0, -10], "SoundListener": {}})");
   RunFor(1);
   SoundOutput::StartRecording();
   const float full = Listen(2).Level();

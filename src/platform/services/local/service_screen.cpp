@@ -24,6 +24,7 @@ Ref<ServiceScreen> ServiceScreen::Open(const std::string& path, const Json& para
 void ServiceScreen::OnEnable() {
   shown = this;
   Input::CaptureKeys(true);
+  ShowCountdown();
 }
 
 void ServiceScreen::OnDisable() {
@@ -36,8 +37,12 @@ void ServiceScreen::OnFrame() {
     return;
   }
   seconds -= Time::UnscaledDelta();
-  if (countdown) countdown->SetNumber(std::max(CeilToInt(seconds), 1));
+  ShowCountdown();
   if (seconds <= 0) Finish(true);
+}
+
+void ServiceScreen::ShowCountdown() {
+  if (countdown) countdown->SetNumber(std::max(CeilToInt(seconds), 1));
 }
 
 // It stays until the frame's end, so that the key that closed it does not also reach the game.

@@ -24,6 +24,7 @@ class ServiceScreen : public Component {
   void OnFrame() override;
 
  private:
+  void ShowCountdown();
   void Finish(bool ranOut);
 
   bool finished_ = false;
