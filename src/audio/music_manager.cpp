@@ -107,7 +107,9 @@ void MusicManager::MotorNewLoopPasive() { Loop(Action::OnLoopMotor); }
 AudioAction* MusicManager::RocketSound() { return Play(Action::OnSoundRocketStart); }
 void MusicManager::SetNowRocket() { Play(Action::OnNowRocket); }
 void MusicManager::OnTask() { Play(Action::OnTask); }
-void MusicManager::NitroSound(Vec3 position) { Audio::PlayAction(Action::NitroSound, position, kNear, kNitroRange); }
+void MusicManager::NitroSound(Vec3 position) {
+  Audio::PlayAction(Action::NitroSound, position, kNear, kNitroRange);
+}
 
 void MusicManager::SetNowHp() { StartWarning(hp, hpAudio, Action::OnNowHp); }
 void MusicManager::SetNowFuel() { StartWarning(fuel, fuelAudio, Action::OnNowFuel); }
@@ -154,7 +156,8 @@ void MusicManager::SetShotGun(std::string_view action, float) {
   if (found && !found->clips.empty()) Audio::PlayClip(found->clips.front().clip, 1);
 }
 
-AudioAction* MusicManager::OnPlayType(std::string_view type, Vec3 position, float minRadius, float maxRadius) {
+AudioAction* MusicManager::OnPlayType(std::string_view type, Vec3 position, float minRadius,
+                                      float maxRadius) {
   return Audio::PlayAction(type, position, minRadius, maxRadius);
 }
 

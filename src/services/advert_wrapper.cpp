@@ -18,10 +18,10 @@
 namespace karvoss {
 namespace {
 
-constexpr int COUNTSHOWFROMLEVEL = 3;         // Won missions before the first interstitial.
-constexpr double TICKSREQUEST = 4;            // Minutes between two interstitials,
-constexpr double MINDELAYAFTERREWEARD = 3;    // from a rewarded video to the next one,
-constexpr double kDelayAfterStart = 1;        // and from the start to the first.
+constexpr int COUNTSHOWFROMLEVEL = 3;       // Won missions before the first interstitial.
+constexpr double TICKSREQUEST = 4;          // Minutes between two interstitials,
+constexpr double MINDELAYAFTERREWEARD = 3;  // from a rewarded video to the next one,
+constexpr double kDelayAfterStart = 1;      // and from the start to the first.
 constexpr int kConsentNotAnswered = -1;
 
 constexpr const char* INTERSTITIALSHOW = "karvossInterstitialShow";
@@ -133,7 +133,8 @@ void AdvertWrapper::SendRequestRewardVideoEvent(eRewardVideoType type, Callback<
 void AdvertWrapper::ShowMediationReward() { mediationWrapper_->ShowVideo(locationReward_); }
 
 void AdvertWrapper::NeedCrosspromo(bool reward) {
-  const bool shown = reward ? crosspromoWrapper_->ShowRewardForce() : crosspromoWrapper_->ShowInterstitalForce();
+  const bool shown =
+      reward ? crosspromoWrapper_->ShowRewardForce() : crosspromoWrapper_->ShowInterstitalForce();
   if (!shown) ResumeSound();
 }
 

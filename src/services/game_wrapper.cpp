@@ -55,7 +55,9 @@ GamesService& SigningIn() {
   return Service();
 }
 
-bool IsRowOf(const PlayerAccount& player, const ScoreRow& row) { return player.id.find(row.userId) != std::string::npos; }
+bool IsRowOf(const PlayerAccount& player, const ScoreRow& row) {
+  return player.id.find(row.userId) != std::string::npos;
+}
 
 GameWrapper::ScoreObject Named(const ScoreRow& row, std::string name) {
   return {std::move(name), TruncateToInt(static_cast<double>(row.value)), row.rank, row.userId};
@@ -69,7 +71,8 @@ void TakeTopRows(const std::vector<ScoreRow>& rows) {
     // Two loads may be under way at once, as when the hub starts right after the sign-in.
     GameWrapper::listOfPlayers.clear();
     for (const ScoreRow& row : rows) {
-      const auto player = std::ranges::find_if(players, [&](const PlayerAccount& one) { return IsRowOf(one, row); });
+      const auto player =
+          std::ranges::find_if(players, [&](const PlayerAccount& one) { return IsRowOf(one, row); });
       GameWrapper::listOfPlayers.push_back(Named(row, player == players.end() ? "" : player->name));
     }
     std::ranges::stable_sort(GameWrapper::listOfPlayers, {}, &GameWrapper::ScoreObject::rank);
@@ -87,7 +90,8 @@ void CheckCatalogue() {
   const GamesCatalogue& catalogue = GamesCatalogue::Instance();
   for (const GameWrapper::Achievement& achievement : kAchievements) {
     if (catalogue.StepsOf(achievement.Id) != achievement.Value) {
-      Log::Error("{}: {} must be listed with {} steps", GamesCatalogue::kPath, achievement.Id, achievement.Value);
+      Log::Error("{}: {} must be listed with {} steps", GamesCatalogue::kPath, achievement.Id,
+                 achievement.Value);
     }
   }
 }

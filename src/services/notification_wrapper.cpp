@@ -53,13 +53,16 @@ bool IsWaitingBoss(const SCRTasksRelations::TaskItem& task) {
 
 }  // namespace
 
-Ref<NotificationWrapper> NotificationWrapper::Instance() { return PersistentInstance<NotificationWrapper>("__Notification manager"); }
+Ref<NotificationWrapper> NotificationWrapper::Instance() {
+  return PersistentInstance<NotificationWrapper>("__Notification manager");
+}
 
 Routine NotificationWrapper::RequestAuthorization() { co_await NextFrame(); }
 
 void NotificationWrapper::InitAndroid() {
   for (int id = 0; id < kChannels; ++id) {
-    Services::Get<Notifier>().RegisterChannel({ChannelOf(id), fmt::format("Default channel {}", id), "Generic notifications"});
+    Services::Get<Notifier>().RegisterChannel(
+        {ChannelOf(id), fmt::format("Default channel {}", id), "Generic notifications"});
   }
 }
 
@@ -99,11 +102,13 @@ void NotificationWrapper::FuelNotification() {
 void NotificationWrapper::BossIsNear() { Remind(IDBOSSISNEAR, kBossText, SecondsUntilMorning(2)); }
 
 void NotificationWrapper::BossActive() {
-  if (std::ranges::any_of(ConfigLoader::TaskRelations()->tasks, &IsWaitingBoss)) Remind(IDBOSSISNEAR, kBossText, kWaitingBossDelay);
+  if (std::ranges::any_of(ConfigLoader::TaskRelations()->tasks, &IsWaitingBoss))
+    Remind(IDBOSSISNEAR, kBossText, kWaitingBossDelay);
 }
 
 void NotificationWrapper::SetNotificationOpenFirstChest() {
-  const bool stillToday = ProgressCokies::gamesMission().countOpenBox == 0 && Clock::LocalNow().Hour() < kMorningHour;
+  const bool stillToday =
+      ProgressCokies::gamesMission().countOpenBox == 0 && Clock::LocalNow().Hour() < kMorningHour;
   Remind(IDOPENFIRSTCHEST, kChestText, SecondsUntilMorning(stillToday ? 0 : 1));
 }
 
@@ -120,7 +125,8 @@ void NotificationWrapper::SetNotificationOpenNextBox() {
   if (chests.countOpenBox == 0 || chests.countOpenBox >= kChestsADay) return;
   const double wait = SecondsUntil(chests.openNextBox);
   const double delay = wait >= 0 ? std::trunc(wait) : kWaitingChestDelay;
-  if (Clock::UtcNow().AddSeconds(delay).Day() == Clock::UtcNow().Day()) Remind(IDOPENNEXTCHEST, kChestText, delay);
+  if (Clock::UtcNow().AddSeconds(delay).Day() == Clock::UtcNow().Day())
+    Remind(IDOPENNEXTCHEST, kChestText, delay);
 }
 
 void NotificationWrapper::SetNotificationReadyToBuild() {
@@ -135,13 +141,15 @@ void NotificationWrapper::SetNotificationMineFilled() {
   double longest = 0;
   for (const SCRMineConfig::MineItem& item : SCRMineConfig::Instance()->items) {
     const auto mine = ProgressCokies::Mines().GetMine(item.id);
-    if (mine->isOpen) longest = std::max(longest, SecondsUntil(mine->lastPickup.AddHours(SCRMineConfig::kHoursToFill)));
+    if (mine->isOpen)
+      longest = std::max(longest, SecondsUntil(mine->lastPickup.AddHours(SCRMineConfig::kHoursToFill)));
   }
   if (longest > 0) Remind(IDMINECOMPLETE, "Your mines are full. Take the reward now!", longest);
 }
 
 void NotificationWrapper::TestNotification(float seconds) {
-  ScheduleNotification(IDREADYTOBUILD, fmt::format("Notification test in {} seconds", FormatReal(seconds)), TruncateToInt(seconds));
+  ScheduleNotification(IDREADYTOBUILD, fmt::format("Notification test in {} seconds", FormatReal(seconds)),
+                       TruncateToInt(seconds));
 }
 
 void NotificationWrapper::SetNotificationTimeMegapacksMinut() { RemindOfOffer(5); }
@@ -149,10 +157,13 @@ void NotificationWrapper::SetNotificationTimeMegapacks() { RemindOfOffer(60); }
 
 void NotificationWrapper::RemindOfOffer(int minutesBefore) {
   const ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
-  if (progress.ActiveMegapacks.size() <= kRemindedOffer || progress.TimeCloseMegaPack.size() <= kRemindedOffer) return;
+  if (progress.ActiveMegapacks.size() <= kRemindedOffer ||
+      progress.TimeCloseMegaPack.size() <= kRemindedOffer)
+    return;
   const double delay = SecondsUntil(progress.TimeCloseMegaPack[kRemindedOffer].AddMinutes(-minutesBefore));
   if (!progress.ActiveMegapacks[kRemindedOffer] || delay <= 0) return;
-  const std::string text = FillIn(MANLocalizationManager::GetWord("Temporary offer, remained * min."), minutesBefore);
+  const std::string text =
+      FillIn(MANLocalizationManager::GetWord("Temporary offer, remained * min."), minutesBefore);
   ScheduleNotification(IDTIMESPECIAL, text, TruncateToInt(delay));
 }
 
@@ -162,13 +173,16 @@ void NotificationWrapper::BossCarNotification() {
   int first = 0;
   for (size_t index = 0; index < cars.size(); ++index) {
     const std::optional<double> before = soonest;
-    if (cars[index].isSpecialCar && cars[index].bought) KeepSoonest(soonest, SecondsUntil(cars[index].timeNextPlay));
+    if (cars[index].isSpecialCar && cars[index].bought)
+      KeepSoonest(soonest, SecondsUntil(cars[index].timeNextPlay));
     if (soonest != before) first = static_cast<int>(index);
   }
   if (!soonest) return;
-  const int fuelByThen = ProgressCokies::progressGame().countFuel + RoundToInt(*soonest / GlobalGame::Instance()->Cooldown());
+  const int fuelByThen =
+      ProgressCokies::progressGame().countFuel + RoundToInt(*soonest / GlobalGame::Instance()->Cooldown());
   if (fuelByThen < KVGameConfig::GetNeedFuel(first)) return;
-  Remind(IDBOSSCARCOMPLETE, Random::Range(0, 2) == 0 ? kCarBuiltText : "Let’s try out your upgraded car!", *soonest);
+  Remind(IDBOSSCARCOMPLETE, Random::Range(0, 2) == 0 ? kCarBuiltText : "Let’s try out your upgraded car!",
+         *soonest);
 }
 
 }  // namespace karvoss

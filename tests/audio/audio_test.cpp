@@ -1,11 +1,11 @@
 #include "audio/audio.h"
 
 #include "audio/actions/audio_action_manager.h"
+#include "audio/audible.h"
 #include "audio/audio_manager.h"
 #include "platform/scene/search.h"
 #include "platform/sound/sound_clip.h"
 #include "platform/sound/sound_source.h"
-#include "audio/audible.h"
 
 namespace karvoss {
 namespace {
@@ -40,7 +40,9 @@ TEST_F(AudioTest, ThePoolGrowsOnlyWhenAllItsSourcesAreInUse) {
 TEST_F(AudioTest, SoundsAndMusicHaveVolumesAndPausesOfTheirOwn) {
   const auto sound = Audio::PlayClip(Clip("EngineLoop"), 0.8f);
   const auto music = Audio::PlayBackgroundMusic(Clip("HubMusic"), 0.6f, true);
-  const auto own = Build(R"({"SoundSource": {"clip": "Audio/Clips/Wind", "volume": 0.4}, "AudioSourceObject": {}})")->Get<SoundSource>();
+  const auto own =
+      Build(R"({"SoundSource": {"clip": "Audio/Clips/Wind", "volume": 0.4}, "AudioSourceObject": {}})")
+          ->Get<SoundSource>();
   Audio::SetSoundVolume(0.5f);
   Audio::SetMusicVolume(0.25f);
   EXPECT_THAT((std::array{sound->volume, own->volume, music->volume}), ElementsAre(0.4f, 0.2f, 0.15f));
@@ -75,7 +77,8 @@ TEST_F(AudioTest, TheSameMusicPlaysOnAndDisabledMusicWaits) {
 
 TEST_F(AudioTest, ActionsAreFoundByTheirExactName) {
   EXPECT_TRUE(Audio::PlayAction("OnMineExplosion"));
-  for (const char* name : {"", "None", "OnFallingRocks", "onmineexplosion"}) EXPECT_FALSE(Audio::PlayAction(name)) << name;
+  for (const char* name : {"", "None", "OnFallingRocks", "onmineexplosion"})
+    EXPECT_FALSE(Audio::PlayAction(name)) << name;
 }
 
 TEST_F(AudioTest, AnActionLeavesAloneASourceThatWasHandedOutAgain) {
@@ -113,8 +116,11 @@ TEST_F(AudioTest, ALoopingSequenceThatStartsNothingWaitsForSoundToReturn) {
 
 TEST_F(AudioTest, WhoDecidesOnLoopingDependsOnPlayTypeAndPlace) {
   using enum AudioAction::PlayType;
-  const std::tuple<AudioAction::PlayType, bool, bool> cases[] = {
-      {InTurn, false, true}, {InTurn, true, true}, {Random, false, true}, {Random, true, false}, {AllInOnce, false, false}};
+  const std::tuple<AudioAction::PlayType, bool, bool> cases[] = {{InTurn, false, true},
+                                                                 {InTurn, true, true},
+                                                                 {Random, false, true},
+                                                                 {Random, true, false},
+                                                                 {AllInOnce, false, false}};
   for (const auto& [type, positioned, loops] : cases) {
     action_ = {};
     Make(type, {"Click"});
@@ -136,8 +142,9 @@ TEST_F(AudioTest, OnceTheServiceIsGoneEverythingDoesNothing) {
 }
 
 TEST_F(AudioTest, EveryClipOfTheTableIsAudibleAndUnclippedAndItsLoopsCloseWithoutAClick) {
-  const std::set<std::string> loops = {"SoundPreloader", "OnFire", "OnNoiseSaloon", "OnMarkerMap", "SoundMotorGarage",
-                                       "SoundTimeUpgrade", "OnNowHp", "OnNowFuel", "OnTimer", "OnLoopMotor"};
+  const std::set<std::string> loops = {"SoundPreloader",   "OnFire",           "OnNoiseSaloon", "OnMarkerMap",
+                                       "SoundMotorGarage", "SoundTimeUpgrade", "OnNowHp",       "OnNowFuel",
+                                       "OnTimer",          "OnLoopMotor"};
   ASSERT_EQ(AudioActionManager::Instance().actions.size(), 96u);
   for (const AudioAction& action : AudioActionManager::Instance().actions) {
     for (const AudioActionClip& entry : action.clips) {

@@ -44,7 +44,8 @@ TEST_F(GameSoundsTest, BikersPauseBetweenLinesAndAGlobalStopDoesNotSilenceThemFo
 }
 
 TEST_F(GameSoundsTest, EveryGlobalStopEndsThePause) {
-  for (const auto stop : {&MusicManager::StopAllMusic, &MusicManager::FinishStopMusic, &MusicManager::DisableAudioEfectToFinish}) {
+  for (const auto stop : {&MusicManager::StopAllMusic, &MusicManager::FinishStopMusic,
+                          &MusicManager::DisableAudioEfectToFinish}) {
     MusicManager::SetGameMusic();
     MusicManager::SetNowTime();
     MusicManager::Pause();
@@ -65,9 +66,9 @@ TEST_F(GameSoundsTest, OnlyTheFirstFiveCarsHaveAChangeSound) {
 TEST_F(GameSoundsTest, TheHealthWarningSoundsOnceBelowItsBoundAndOnlyInPlay) {
   const auto car = Car();
   car->node->Add(ComponentRegistry::Get("SoundPlayerComponent"));
-  const std::tuple<float, State, bool> steps[] = {{30, State::Game, false}, {29, State::Game, true},   {0, State::Game, true},
-                                                  {29, State::Pause, false}, {0, State::Game, false}, {10, State::Game, true},
-                                                  {30, State::Game, false}};
+  const std::tuple<float, State, bool> steps[] = {
+      {30, State::Game, false}, {29, State::Game, true}, {0, State::Game, true},  {29, State::Pause, false},
+      {0, State::Game, false},  {10, State::Game, true}, {30, State::Game, false}};
   for (const auto& [health, state, warns] : steps) {
     car->_currentHealth = health;
     MANGameManager::StateChange(state);
@@ -85,8 +86,10 @@ TEST_F(GameSoundsTest, TheEngineStartsFollowsTheThrottleAndBrakesOnlyFromSpeed) 
   engine->SetStart();
   EXPECT_THAT(Audible(), ElementsAre("EngineStart"));
 
-  const std::tuple<float, const char*, float> steps[] = {
-      {-0.5f, "EngineStart", 0.5f}, {-1, "EngineLoop", 0.6f}, {1, "EngineLoop", 1}, {-1, "EngineBrake", 0.6f}};
+  const std::tuple<float, const char*, float> steps[] = {{-0.5f, "EngineStart", 0.5f},
+                                                         {-1, "EngineLoop", 0.6f},
+                                                         {1, "EngineLoop", 1},
+                                                         {-1, "EngineBrake", 0.6f}};
   for (const auto& [throttle, first, pitch] : steps) {
     car->_currentAcceleration = throttle;
     RunFrames(2);
@@ -102,12 +105,15 @@ TEST_F(GameSoundsTest, TheEngineStartsFollowsTheThrottleAndBrakesOnlyFromSpeed) 
 }
 
 TEST_F(GameSoundsTest, MutingRemembersTheVolumeAndSlidersReachServiceAndSave) {
-  const auto settings = Build(R"({"SoundSetting": {"soundSlider": "Sound", "musicSlider": "Music", "SoundButton": "Mute"},
+  const auto settings =
+      Build(R"({"SoundSetting": {"soundSlider": "Sound", "musicSlider": "Music", "SoundButton": "Mute"},
     "children": [{"name": "Sound", "template": "Kit/Slider"}, {"name": "Music", "template": "Kit/Slider"},
                  {"name": "Mute", "template": "Kit/Button"}]})")
-                            ->Get<SoundSetting>();
+          ->Get<SoundSetting>();
   const ProgressCokies::ProgressGame& saved = ProgressCokies::progressGame();
-  const auto volumes = [&] { return std::array{settings->soundSlider->Value(), saved.soundVolume, Audio::soundVolume()}; };
+  const auto volumes = [&] {
+    return std::array{settings->soundSlider->Value(), saved.soundVolume, Audio::soundVolume()};
+  };
   settings->soundSlider->SetValue(0.3f);
   RunFrames(1);
   EXPECT_THAT(volumes(), testing::Each(0.3f));

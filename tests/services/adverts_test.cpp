@@ -26,8 +26,9 @@ class AdvertsTest : public ServicesTest {
   static void Pass(double minutes) { Clock::Advance(TimeSpan::FromMinutes(minutes)); }
 
   void Request(Kind kind) {
-    Adverts().SendRequestRewardVideoEvent(kind, {this, [this](bool watched) { results_.push_back(watched ? "watched" : "failed"); }},
-                                          {this, [this] { results_.push_back("none left"); }}, "Test");
+    Adverts().SendRequestRewardVideoEvent(
+        kind, {this, [this](bool watched) { results_.push_back(watched ? "watched" : "failed"); }},
+        {this, [this] { results_.push_back("none left"); }}, "Test");
   }
 
   void Watch(Kind kind) {
@@ -52,8 +53,11 @@ class AdvertsTest : public ServicesTest {
 };
 
 TEST_F(AdvertsTest, EachAllowanceComesBackAfterItsCoolDownAlsoAcrossRestarts) {
-  const std::tuple<Kind, int, double> kinds[] = {
-      {Kind::Revive, 2, 60}, {Kind::Chest, 2, 100}, {Kind::SkipBoss, 2, 200}, {Kind::Reward, 3, 300}, {Kind::RewardGold, 1, 1500}};
+  const std::tuple<Kind, int, double> kinds[] = {{Kind::Revive, 2, 60},
+                                                 {Kind::Chest, 2, 100},
+                                                 {Kind::SkipBoss, 2, 200},
+                                                 {Kind::Reward, 3, 300},
+                                                 {Kind::RewardGold, 1, 1500}};
   for (const auto& [kind, allowance, minutes] : kinds) {
     SCOPED_TRACE(EnumName(kind));
     EXPECT_EQ(WatchAll(kind), allowance);
@@ -106,9 +110,9 @@ TEST_F(AdvertsTest, DoubledCoinsAreOfferedAfterAWaitAndWithdrawnOnLeaving) {
 
 TEST_F(AdvertsTest, TheCallerHearsOfItsRewardOnceAndBeforeTheBooking) {
   Adverts().SetAdvert += {this, [this](Kind kind, int left) {
-    results_.push_back(fmt::format("{} left", left));
-    Adverts().CheckRewardVideo(kind);
-  }};
+                            results_.push_back(fmt::format("{} left", left));
+                            Adverts().CheckRewardVideo(kind);
+                          }};
   Watch(Kind::Revive);
   network_->Game().OnRewardedClosed();
   Watch(Kind::Revive);

@@ -100,7 +100,8 @@ TEST_F(CloudTest, ARicherCopyIsKeptUntilItHasBeenOffered) {
 
 TEST_F(CloudTest, ACopyThatCouldNotBeReadIsNeverOverwritten) {
   struct Unreadable : SavedGameFiles {
-    void Read(const SavedGameHandle&, std::function<void(const std::string&, const std::string&)> done) override {
+    void Read(const SavedGameHandle&,
+              std::function<void(const std::string&, const std::string&)> done) override {
       Services::Reply([done] { done("timed out", ""); });
     }
   };

@@ -37,7 +37,8 @@ using RatingTest = ServicesTest;
 TEST_F(RatingTest, TheOwnWindowIsOnlyForWhenTheStoreFails) {
   const auto review = std::make_shared<FakeReview>();
   Services::Replace<ReviewService>(review);
-  for (const auto& [request, launch, expected] : {std::tuple{"", "", 0}, {"offline", "", 1}, {"", "closed", 1}}) {
+  for (const auto& [request, launch, expected] :
+       {std::tuple{"", "", 0}, {"offline", "", 1}, {"", "closed", 1}}) {
     review->requestError = request;
     review->launchError = launch;
     int fallbacks = 0;
@@ -48,7 +49,8 @@ TEST_F(RatingTest, TheOwnWindowIsOnlyForWhenTheStoreFails) {
 }
 
 TEST_F(RatingTest, FourStarsOpenTheStoreAndThreeAMail) {
-  WriteContent("Config/CNFLinkSettings.json", R"({"type": "SCRLinkSettings", "androidLink": "https://store.example"})");
+  WriteContent("Config/CNFLinkSettings.json",
+               R"({"type": "SCRLinkSettings", "androidLink": "https://store.example"})");
   Boot();
   const auto desktop = std::make_shared<FakeDesktop>();
   Services::Replace<Desktop>(desktop);
@@ -63,10 +65,13 @@ TEST_F(RatingTest, FourStarsOpenTheStoreAndThreeAMail) {
     EXPECT_TRUE(window->toggles.at(star)->IsOn() && !window->toggles.at(star + 1)->IsOn());
     window->rateBtn->Click();
   }
-  EXPECT_THAT(desktop->opened,
-              ElementsAre("https://store.example",
-                          testing::AllOf(testing::StartsWith("mailto:help@example.org?subject=FEEDBACK%2FSUGGESTION&body=Please%20Enter"),
-                                         testing::HasSubstr("A%2BB%20%26%20C"))));
+  EXPECT_THAT(
+      desktop->opened,
+      ElementsAre(
+          "https://store.example",
+          testing::AllOf(testing::StartsWith(
+                             "mailto:help@example.org?subject=FEEDBACK%2FSUGGESTION&body=Please%20Enter"),
+                         testing::HasSubstr("A%2BB%20%26%20C"))));
   EXPECT_TRUE(ProgressCokies::progressGame().rated);
   EXPECT_TRUE(MANInputBackManager::Instance()->Escapes().empty());
 }

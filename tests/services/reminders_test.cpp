@@ -87,7 +87,8 @@ TEST_F(RemindersTest, ALowTankRemindsWhenItWillBeFull) {
 
 TEST_F(RemindersTest, AWaitingBossAddsASecondReminder) {
   const auto& tasks = ConfigLoader::TaskRelations()->tasks;
-  const auto boss = ProgressCokies::levels().GetLevelByID(FindBy(tasks, &SCRTasksRelations::TaskItem::task, TaskType::KillBoss)->id);
+  const auto boss = ProgressCokies::levels().GetLevelByID(
+      FindBy(tasks, &SCRTasksRelations::TaskItem::task, TaskType::KillBoss)->id);
   boss->activatedLevel = true;
   EXPECT_THAT(OnLosingFocus(4), ElementsAre(46 * kHour, 2 * kHour));
   boss->won = true;
@@ -120,8 +121,10 @@ TEST_F(RemindersTest, ChestsFollowTheLocalMorningAndTheUtcDay) {
 TEST_F(RemindersTest, TheFirstUpgradeAndCarButTheLastMineCount) {
   using Timer = ProgressCokies::Shop::TimersUpgrade;
   ProgressCokies::Shop& shop = ProgressCokies::shop();
-  for (const auto& [seconds, ready] : {std::pair{1800.f, false}, {1200.5f, false}, {60.f, true}, {-1.f, false}}) {
-    shop.upgrades.push_back(std::make_shared<Timer>(Timer{.ready = ready, .timerStart = In(0), .totalTime = seconds}));
+  for (const auto& [seconds, ready] :
+       {std::pair{1800.f, false}, {1200.5f, false}, {60.f, true}, {-1.f, false}}) {
+    shop.upgrades.push_back(
+        std::make_shared<Timer>(Timer{.ready = ready, .timerStart = In(0), .totalTime = seconds}));
   }
   shop.cars[1] = {.building = true, .constructTime = In(900)};
   shop.cars[2] = {.building = true, .constructTime = In(300.5)};

@@ -21,8 +21,10 @@ class SoundPlayerComponent : public Component {
   void OnFrame() override {
     if (MANGameManager::CurrentState() != MANGameManager::eStates::Game) return OnDisable();
     if (Time::Delta() == 0) return;
-    Warn(player->_currentHealth, player->health / 100 * PercentHp, &MusicManager::SetNowHp, &MusicManager::StopHp);
-    Warn(player->benzineCapacity, player->startCapacity / 100 * PercentFuel, &MusicManager::SetNowFuel, &MusicManager::StopFuel);
+    Warn(player->_currentHealth, player->health / 100 * PercentHp, &MusicManager::SetNowHp,
+         &MusicManager::StopHp);
+    Warn(player->benzineCapacity, player->startCapacity / 100 * PercentFuel, &MusicManager::SetNowFuel,
+         &MusicManager::StopFuel);
   }
 
   void OnDisable() override {

@@ -104,7 +104,8 @@ Routine AudioController::FollowPitch() {
   for (float velocity = 0;;) {
     co_await EndOfFrame();
     const float target = breakSpeed ? pitchPassive * kBrakingRise : gas ? 1 : pitchPassive;
-    loop->pitch = SmoothDamp(loop->pitch, target, velocity, gas ? speedPitchingUp : speedPitching, Time::Delta());
+    loop->pitch =
+        SmoothDamp(loop->pitch, target, velocity, gas ? speedPitchingUp : speedPitching, Time::Delta());
     start->pitch = loop->pitch;
   }
 }

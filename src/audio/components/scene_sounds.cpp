@@ -15,8 +15,8 @@ bool IsPlayingMission() { return MANGameManager::CurrentState() == MANGameManage
 }  // namespace
 
 KV_REGISTER(AudioSourceObject, AudioSourceBoxManager, AudioSourceManager, PlayRandomSoundAffterTime,
-            SoundBoomEffectComponent, SoundOnEnableComponent, SoundWindowTransitionComponent, SoundRocketComponent,
-            SoundAnimationEffect);
+            SoundBoomEffectComponent, SoundOnEnableComponent, SoundWindowTransitionComponent,
+            SoundRocketComponent, SoundAnimationEffect);
 
 void AudioSourceObject::OnCreate() {
   if (!source) source = node->Get<SoundSource>();
@@ -34,7 +34,9 @@ void AudioSourceBoxManager::OnCreate() {
   AudioSourceBoxManager::OnFrame();
 }
 
-void AudioSourceBoxManager::OnFrame() { mainSource_->volume = startVol_ * ProgressCokies::progressGame().soundVolume; }
+void AudioSourceBoxManager::OnFrame() {
+  mainSource_->volume = startVol_ * ProgressCokies::progressGame().soundVolume;
+}
 
 void AudioSourceManager::OnCreate() {
   AudioSourceBoxManager::OnCreate();

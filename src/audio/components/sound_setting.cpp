@@ -30,8 +30,12 @@ void SoundSetting::OnDisable() {
   if (MussicButton) MussicButton->onClick.Clear();
 }
 
-void SoundSetting::ClickHandlerSoundOff() { ToggleMute(*soundSlider, ProgressCokies::progressGame().lastSoundVolume); }
-void SoundSetting::ClickHandlerMusicOff() { ToggleMute(*musicSlider, ProgressCokies::progressGame().lastMusicVolume); }
+void SoundSetting::ClickHandlerSoundOff() {
+  ToggleMute(*soundSlider, ProgressCokies::progressGame().lastSoundVolume);
+}
+void SoundSetting::ClickHandlerMusicOff() {
+  ToggleMute(*musicSlider, ProgressCokies::progressGame().lastMusicVolume);
+}
 
 void SoundSetting::ToggleMute(UiSlider& slider, float& beforeMuting) {
   const bool mute = slider.Value() > 0;

@@ -7,7 +7,8 @@ namespace karvoss {
 class UiButton;
 class UiSlider;
 
-// The volume sliders and mute buttons of the settings screen. They set the sound service and the save at once.
+// The volume sliders and mute buttons of the settings screen. They set the sound service and the save at
+// once.
 class SoundSetting : public Component {
  public:
   Ref<UiSlider> soundSlider, musicSlider;

@@ -20,7 +20,8 @@ void TapSound::OnCreate() {
 void TapSound::OnLateFrame() {
   using enum Audio::Action;
   if (!std::exchange(tapped_, false)) return;
-  if (!WasHeard(OnButtonClick) && !WasHeard(OnButtonClickBack) && !WasHeard(SoundBadBoxClick)) MusicManager::SetButtonMusic();
+  if (!WasHeard(OnButtonClick) && !WasHeard(OnButtonClickBack) && !WasHeard(SoundBadBoxClick))
+    MusicManager::SetButtonMusic();
 }
 
 }  // namespace karvoss

@@ -7,14 +7,21 @@
 
 namespace karvoss {
 
-Routine Download(RemoteDocument document, Callback<const std::string&> onDone) {
+std::string ConfigurationAddress(std::string_view path) {
   std::string service = ServiceSettings::Get("configurationService");
-  if (service.empty()) co_return;
+  if (service.empty()) return "";
   if (!Contains(service, "://")) service = "https://" + service;
   if (service.ends_with('/')) service.pop_back();
+  return service.append(path);
+}
 
+Routine Download(RemoteDocument document, Callback<const std::string&> onDone) {
   const int number = static_cast<int>(document);
-  HttpRequest request(fmt::format("{}/admin/project/getconfig/8/{}/settings.json", service, number));
+  const std::string address =
+      ConfigurationAddress(fmt::format("/admin/project/getconfig/8/{}/settings.json", number));
+  if (address.empty()) co_return;
+
+  HttpRequest request(address);
   do {
     co_await EndOfFrame();
   } while (!request.IsDone());

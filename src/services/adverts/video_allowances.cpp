@@ -143,7 +143,8 @@ void VideoAllowances::NoteRevive() { reviveDate_ = Clock::UtcNow(); }
 void VideoAllowances::AddBoosterMinutes() {
   const auto& rows = ConfigLoader::GameConfig()->advertCds;
   const int won = ProgressCokies::levels().CountWonLevels();
-  const auto row = std::ranges::find_if(rows, [won](const auto& candidate) { return candidate.countWon <= won; });
+  const auto row =
+      std::ranges::find_if(rows, [won](const auto& candidate) { return candidate.countWon <= won; });
   nextFreeBooster_ = Clock::UtcNow().AddMinutes(row == rows.end() ? kUsualBoosterMinutes : row->cdMinutes);
 }
 

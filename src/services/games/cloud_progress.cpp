@@ -21,7 +21,8 @@ void ForEachRecord(Copy& copy, Visitor visit) {
 
 GameWrapper::CloudProgress GameWrapper::CloudProgress::FromProgress() {
   CloudProgress copy;
-  ForEachRecord(copy, []<class Record>(auto& kept, const Record& live) { kept = std::make_shared<Record>(live); });
+  ForEachRecord(copy,
+                []<class Record>(auto& kept, const Record& live) { kept = std::make_shared<Record>(live); });
   return copy;
 }
 

@@ -28,7 +28,8 @@ struct GameWrapper::CloudProgress {
   std::shared_ptr<ProgressCokies::HalloweenEventMission> hallowenGame;
   std::shared_ptr<ProgressCokies::Mine> mines;
 
-  KV_RECORD(CloudProgress, game, shop, achs, levels, levelsGamePlus, bossCarEvent, zovorevad, hallowenGame, mines);
+  KV_RECORD(CloudProgress, game, shop, achs, levels, levelsGamePlus, bossCarEvent, zovorevad, hallowenGame,
+            mines);
 };
 
 }  // namespace karvoss

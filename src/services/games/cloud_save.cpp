@@ -1,11 +1,11 @@
 // GameWrapper's cloud copy of the save.
 
 #include "core/save/open_after_update.h"
+#include "platform/reflect/xml.h"
 #include "platform/render/graphics.h"
 #include "platform/services/saved_games.h"
 #include "platform/services/services.h"
 #include "platform/time/clock.h"
-#include "platform/reflect/xml.h"
 #include "services/games/cloud_progress.h"
 
 namespace karvoss {
@@ -39,8 +39,8 @@ std::optional<CloudProgress> Decode(const std::string& bytes) {
 
 void CompareWithLocalSave(const CloudProgress& copy) {
   GameWrapper::loadedLevelCoins = copy.shop->premMoney;
-  GameWrapper::countOpenLevels =
-      static_cast<int>(std::ranges::count_if(copy.levels->levelTasks, [](const auto& level) { return level && level->isOpen; }));
+  GameWrapper::countOpenLevels = static_cast<int>(std::ranges::count_if(
+      copy.levels->levelTasks, [](const auto& level) { return level && level->isOpen; }));
   const Event<> found = std::exchange(GameWrapper::OnAvailableSaveFound, {});
   if (copy.levels->CountWonLevels() > ProgressCokies::levels().CountWonLevels()) found();
 }

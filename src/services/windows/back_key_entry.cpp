@@ -12,7 +12,8 @@ void BackKeyEntry::Set(Callback<> action) {
 }
 
 void BackKeyEntry::Clear() {
-  if (action_ && !Application::IsQuitting()) MANInputBackManager::Instance()->DestroyLast(std::exchange(action_, {}));
+  if (action_ && !Application::IsQuitting())
+    MANInputBackManager::Instance()->DestroyLast(std::exchange(action_, {}));
 }
 
 }  // namespace karvoss

@@ -25,7 +25,8 @@ void GUICloudSave::Show() {
   node->SetActive(true);
   SetConfirming(false);
   coinsNumber->SetNumber(GameWrapper::loadedLevelCoins);
-  levelNumber->text = fmt::format("{} {}", MANLocalizationManager::GetWord("Lvl*"), GameWrapper::countOpenLevels);
+  levelNumber->text =
+      fmt::format("{} {}", MANLocalizationManager::GetWord("Lvl*"), GameWrapper::countOpenLevels);
 }
 
 void GUICloudSave::SetConfirming(bool confirming) {

@@ -14,7 +14,9 @@ void GUINoVideoAvailable::OnStart() {
   if (tryAgainButton) tryAgainButton->onClick += {this, &GUINoVideoAvailable::SetTryAgain};
 }
 
-void GUINoVideoAvailable::OnEnable() { MANInputBackManager::Instance()->RegisterAction({this, &GUINoVideoAvailable::Close}); }
+void GUINoVideoAvailable::OnEnable() {
+  MANInputBackManager::Instance()->RegisterAction({this, &GUINoVideoAvailable::Close});
+}
 
 void GUINoVideoAvailable::Open(bool withTryAgain) {
   node->SetActive(true);

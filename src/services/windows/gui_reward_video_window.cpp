@@ -65,7 +65,8 @@ KV_REGISTER(GUIRewardVideoWindow);
 void GUIRewardVideoWindow::Show(Callback<> onClose) {
   OnClose = std::move(onClose);
   if (GlobalGame::Instance()->isNBO) {
-    for (const Ref<Node>& sign : {title, imgIcoWhatchGold, imgIcoWhatchCoins, imgIcoWhatchFuel}) sign->SetActive(false);
+    for (const Ref<Node>& sign : {title, imgIcoWhatchGold, imgIcoWhatchCoins, imgIcoWhatchFuel})
+      sign->SetActive(false);
   }
   node->SetActive(true);
 }
@@ -87,7 +88,9 @@ void GUIRewardVideoWindow::SetText() {
   ShowAmount(fuelItem, SCRWatchVideo::Instance()->fuel);
 }
 
-void GUIRewardVideoWindow::OnEnable() { TurnTo(videoConfirm, &GUIRewardVideoWindow::VideoDisable, &GUIRewardVideoWindow::Close); }
+void GUIRewardVideoWindow::OnEnable() {
+  TurnTo(videoConfirm, &GUIRewardVideoWindow::VideoDisable, &GUIRewardVideoWindow::Close);
+}
 
 void GUIRewardVideoWindow::OnDisable() {
   backEntry_.Clear();
@@ -132,9 +135,12 @@ void GUIRewardVideoWindow::VideoDisable() {
 
 void GUIRewardVideoWindow::TakeReward() {
   Close();
-  const auto grant = selectKey_ == Reward::Gold ? &GrantGold : selectKey_ == Reward::Coins ? &GrantCoins : &GrantFuel;
+  const auto grant = selectKey_ == Reward::Gold    ? &GrantGold
+                     : selectKey_ == Reward::Coins ? &GrantCoins
+                                                   : &GrantFuel;
   const GUIShopPanel::UpAnimation granted = grant();
-  if (const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance()) topBar->_shopPanelAnimationUpPlay({granted});
+  if (const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance())
+    topBar->_shopPanelAnimationUpPlay({granted});
   if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance()) hub->ActiveMarkerCrossMenu();
 }
 

@@ -20,7 +20,9 @@ class GamesServiceButton : public Component {
   void OnStart() override { node->Get<UiButton>()->onClick += &SetLoadOrDisconnect; }
   void OnFrame() override { SetState(); }
 
-  static void SetLoadOrDisconnect() { GameWrapper::isLoggedIn() ? GameWrapper::Disconnect() : GameWrapper::Connect(); }
+  static void SetLoadOrDisconnect() {
+    GameWrapper::isLoggedIn() ? GameWrapper::Disconnect() : GameWrapper::Connect();
+  }
 
   void SetState() {
     logoutGo->SetActive(GameWrapper::isLoggedIn());

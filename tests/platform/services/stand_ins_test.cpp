@@ -77,7 +77,8 @@ TEST_F(StandInsTest, TheGamesServiceKeepsTheBestAcrossRestarts) {
   Restart();
 
   std::vector<ScoreRow> rows;
-  Services::Get<GamesService>().LoadScores("board.kills", ScoreRange::Top, 20, [&](const auto& loaded) { rows = loaded; });
+  Services::Get<GamesService>().LoadScores("board.kills", ScoreRange::Top, 20,
+                                           [&](const auto& loaded) { rows = loaded; });
   RunFrames(1);
   EXPECT_THAT(rows, ElementsAre(testing::FieldsAre("local", 30, 1)));
   EXPECT_THAT(ProfileText("games.json"), HasSubstr(R"("award.roadRoller": 10)"));
@@ -92,7 +93,8 @@ TEST_F(StandInsTest, ASavedGameReadsAsItsLastCommitAndADamagedOneIsSetAside) {
     return result;
   };
   EXPECT_EQ(read(), "");
-  for (const char* bytes : {"<a>first</a>", "<a>\"señal\"\n</a>"}) games.Commit({"kv"}, {bytes, 7}, [](const auto&) {});
+  for (const char* bytes : {"<a>first</a>", "<a>\"señal\"\n</a>"})
+    games.Commit({"kv"}, {bytes, 7}, [](const auto&) {});
   EXPECT_EQ(read(), "<a>\"señal\"\n</a>");
 
   WriteFileAtomically(Profile::File("cloud/kv.json"), "{half");

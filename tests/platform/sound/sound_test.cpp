@@ -12,7 +12,8 @@ class SoundTest : public SceneTest {
 
   // The clip is a steady drone of two seconds.
   static Ref<SoundSource> Drone(const std::string& fields = "") {
-    return Build(R"({"SoundSource": {)" + fields + R"("clip": "Audio/Clips/EngineLoop"}})")->Get<SoundSource>();
+    return Build(R"({"SoundSource": {)" + fields + R"("clip": "Audio/Clips/EngineLoop"}})")
+        ->Get<SoundSource>();
   }
 
   // Leaves out the first moments, in which the mixer fades to what was last asked for.

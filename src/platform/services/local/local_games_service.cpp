@@ -67,7 +67,9 @@ void LocalGamesService::IncrementTo(const std::string& achievement, int steps) {
   Raise(achievement, std::min(steps, GamesCatalogue::Instance().StepsOf(achievement)));
 }
 
-void LocalGamesService::Unlock(const std::string& achievement) { Raise(achievement, GamesCatalogue::Instance().StepsOf(achievement)); }
+void LocalGamesService::Unlock(const std::string& achievement) {
+  Raise(achievement, GamesCatalogue::Instance().StepsOf(achievement));
+}
 void LocalGamesService::ReportScore(const std::string& board, int64_t value) { Raise(board, value); }
 
 void LocalGamesService::LoadScores(const std::string& board, ScoreRange, int,
@@ -91,19 +93,25 @@ void LocalGamesService::ShowAchievements() {
     const int64_t steps = Best(achievement.id).value_or(0);
     const bool done = steps >= achievement.steps;
     unlocked += done;
-    rows.push_back(Json::Object{
-        {"id", achievement.id}, {"picture", achievement.picture}, {"steps", steps}, {"goal", achievement.steps}, {"done", done}});
+    rows.push_back(Json::Object{{"id", achievement.id},
+                                {"picture", achievement.picture},
+                                {"steps", steps},
+                                {"goal", achievement.steps},
+                                {"done", done}});
   }
-  ServiceScreen::Open("Services/Achievements", Json::Object{{"rows", rows}, {"tally", fmt::format("{} / {}", unlocked, rows.size())}});
+  ServiceScreen::Open("Services/Achievements",
+                      Json::Object{{"rows", rows}, {"tally", fmt::format("{} / {}", unlocked, rows.size())}});
 }
 
 void LocalGamesService::ShowLeaderboards(const std::string& board) {
   Json::Array rows;
   for (const GamesCatalogue::Board& each : GamesCatalogue::Instance().boards) {
     if (!board.empty() && each.id != board) continue;
-    rows.push_back(Json::Object{{"id", each.id}, {"picture", each.picture}, {"best", ScoreText(each, Best(each.id))}});
+    rows.push_back(
+        Json::Object{{"id", each.id}, {"picture", each.picture}, {"best", ScoreText(each, Best(each.id))}});
   }
-  ServiceScreen::Open("Services/Leaderboards", Json::Object{{"rows", rows}, {"count", static_cast<int>(rows.size())}});
+  ServiceScreen::Open("Services/Leaderboards",
+                      Json::Object{{"rows", rows}, {"count", static_cast<int>(rows.size())}});
 }
 
 }  // namespace karvoss
