@@ -10,6 +10,7 @@ LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, HttpAnswer> answers
     : server_(std::make_unique<httplib::Server>()) {
   for (const auto& [path, answer] : answers) {
     server_->Get(path, [answer](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::seconds(answer.delaySeconds));
       response.status = answer.status;
       if (!answer.cut) return response.set_content(answer.body, "text/plain");
       response.set_content_provider(answer.body.size(), "text/plain",

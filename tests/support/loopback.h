@@ -22,6 +22,7 @@ struct HttpAnswer {
   std::string body;
   int status = 200;
   bool cut = false;  // The connection breaks after half of the promised body.
+  int delaySeconds = 0;
 };
 
 class LoopbackHttpServer {

@@ -9,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/profile.h"
+#include "platform/text/languages.h"
 #include "platform/time/clock.h"
 
 namespace karvoss {
@@ -22,6 +23,7 @@ SceneTest::SceneTest()
   std::string pattern = fs::temp_directory_path() / "karvoss-test-XXXXXX";
   scratch_ = mkdtemp(pattern.data());
   Log::SetEcho(Log::Echo::Nothing);
+  Languages::SetDeviceCulture("en-US");
   Profile::OpenTemporary();
   Clock::Simulate(DateTime(2026, 3, 10, 12, 0, 0));
   StartEngine();

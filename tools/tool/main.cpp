@@ -8,6 +8,7 @@
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/profile.h"
+#include "platform/text/languages.h"
 #include "platform/time/clock.h"
 #include "tool/play/playthrough.h"
 #include "tool/tool_command.h"
@@ -57,6 +58,7 @@ void Prepare(const SharedOptions& options) {
   std::ranges::copy(options.overlays, std::back_inserter(folders));
   Resources::Mount(folders);
   options.profile.empty() ? Profile::OpenTemporary() : Profile::Open(options.profile);
+  Languages::SetDeviceCulture("en-US");
   Clock::Simulate(DateTime::Parse(options.now));
   Random::Seed(options.seed);
   WindowOptions window;

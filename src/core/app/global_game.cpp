@@ -3,6 +3,7 @@
 #include "audio/music_manager.h"
 #include "core/remote/kv_game_config.h"
 #include "core/save/progress_game.h"
+#include "hub/top_bar/gui_upper_panel.h"
 #include "platform/scene/search.h"
 #include "platform/time/clock.h"
 #include "services/analytics_manager.h"
@@ -55,7 +56,9 @@ void GlobalGame::InitGameCenter() {
 
 void GlobalGame::EnableCheats() { MusicManager::SetButtonBackMusic(); }
 
-void GlobalGame::RefreshTopBar() {}
+void GlobalGame::RefreshTopBar() {
+  if (const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance()) topBar->UpdatePanel();
+}
 
 bool GlobalGame::VovodozudEventComplete() {
   const ProgressCokies::ProgressGame& game = ProgressCokies::progressGame();

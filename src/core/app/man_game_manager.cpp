@@ -13,7 +13,9 @@
 #include "core/save/game_mission.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
+#include "hub/top_bar/gui_upper_panel.h"
 #include "mission/level/level_builder.h"
+#include "mission_ui/display/logic_hud_controller.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/search.h"
 
@@ -37,6 +39,14 @@ bool PayForMission(bool decreaseFuel) {
     MANGameManager::IsStaticPriceFuel(row->task, price);
   }
   return GlobalGame::Instance()->SetFuel(-price, "Begin Race", "Map");
+}
+
+// Within a mission it is the display that offers fuel.
+void OfferFuel() {
+  constexpr int kUnits = 10;
+  const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance();
+  if (!topBar || LogicHUDController::Instance()) return;
+  topBar->OpenWindowShop(GUIShopPanel::eTypePanel::Fuel, kUnits, SCRShopMagazine::eTypeShopBuy::Coins);
 }
 
 }  // namespace
@@ -68,6 +78,7 @@ void MANGameManager::LoadScene(eScenes scenes, bool checkTransition, bool loadEm
 bool MANGameManager::LoadLevelScene(std::string scenes, bool decreaseFuel, bool emptySceneLoad) {
   if (transiting) return true;
   if (!PayForMission(decreaseFuel)) {
+    OfferFuel();
     return false;
   }
   _prevScene = _currentScene;

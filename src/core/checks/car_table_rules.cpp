@@ -19,27 +19,34 @@ constexpr int kMostUpgrades = 4 * kHighestStep;
 void CheckCar(int index, const CarUpgreding& car) {
   const TableRules rules(fmt::format("CNFCarUpgrade, car {}", index));
   rules.Require(static_cast<bool>(Templates::Load(car.CarPath)), "there is no template \"{}\"", car.CarPath);
-  rules.Require(car.CountBluePrint >= 1 && car.CountBluePrint <= kMostBlueprints, "CountBluePrint must be 1 to {}", kMostBlueprints);
+  rules.Require(car.CountBluePrint >= 1 && car.CountBluePrint <= kMostBlueprints,
+                "CountBluePrint must be 1 to {}", kMostBlueprints);
   rules.Require(car.PositionToList == index, "PositionToList must be the car's index");
-  rules.Require(car.CarIsBoss == (index >= kFirstBossCar && index < Helpers::HALLOWEENEVENTCAR), "cars 5 to 9, and only they, are boss cars");
+  rules.Require(car.CarIsBoss == (index >= kFirstBossCar && index < Helpers::HALLOWEENEVENTCAR),
+                "cars 5 to 9, and only they, are boss cars");
   for (const auto* levels : {&car.CarHp, &car.CarDmg, &car.CarFuel, &car.CarSpeed}) {
     rules.Require(levels->size() == CarUpgreding::kUsualLevels, "a stat must have five levels");
   }
   const std::vector<int>& stars = car.StarsPosition;
   rules.Require(stars.size() == car.StarsEffects.size(), "every star needs an effect and a position");
-  rules.Require(std::ranges::is_sorted(stars) && (stars.empty() || (stars.front() >= 0 && stars.back() <= kMostUpgrades)),
+  rules.Require(std::ranges::is_sorted(stars) &&
+                    (stars.empty() || (stars.front() >= 0 && stars.back() <= kMostUpgrades)),
                 "StarsPosition must ascend within 0 to {}", kMostUpgrades);
 }
 
 void CheckCarTable() {
   const TableRules rules("CNFCarUpgrade");
   const auto table = ConfigLoader::CarUpgrade();
-  if (!rules.RequirePresent(table) || !rules.Require(table->Cars.size() == kCars, "there must be {} cars", kCars)) return;
-  rules.Require(static_cast<bool>(Templates::Load(table->PatchTutorialCar)), "there is no template \"{}\"", table->PatchTutorialCar);
+  if (!rules.RequirePresent(table) ||
+      !rules.Require(table->Cars.size() == kCars, "there must be {} cars", kCars))
+    return;
+  rules.Require(static_cast<bool>(Templates::Load(table->PatchTutorialCar)), "there is no template \"{}\"",
+                table->PatchTutorialCar);
   std::set<int> garagePositions;
   for (int index = 0; index < kCars; ++index) {
     CheckCar(index, table->Cars[index]);
-    rules.Require(garagePositions.insert(table->Cars[index].GaragePosition).second, "car {} shares its GaragePosition", index);
+    rules.Require(garagePositions.insert(table->Cars[index].GaragePosition).second,
+                  "car {} shares its GaragePosition", index);
   }
 }
 
@@ -50,7 +57,8 @@ void CheckBoosters() {
   rules.Require(table->boosters.size() == kCars, "every car needs its boosters");
   for (const SCRBoosters::CarsBosstersItem& car : table->boosters) {
     for (const SCRBoosters::BoostersItem& booster : car.boosters) {
-      rules.Require(booster.prices.size() >= car.boosters.size(), "a booster needs a price for each place in the order of buying");
+      rules.Require(booster.prices.size() >= car.boosters.size(),
+                    "a booster needs a price for each place in the order of buying");
     }
   }
 }
@@ -59,10 +67,13 @@ void CheckFiguresOf(int index, const KVCarConf& car) {
   const TableRules rules(fmt::format("defaultGameConfig.json, Car{}", index + 1));
   for (const auto& [stat, values] : car.valueItems) {
     rules.Require(values[0] != values[kHighestStep], "upgrades do not change {}", stat);
-    rules.Require(std::ranges::min(std::span(car.timeItems.at(stat)).subspan(1)) > 0, "an upgrade of {} takes no time", stat);
+    rules.Require(std::ranges::min(std::span(car.timeItems.at(stat)).subspan(1)) > 0,
+                  "an upgrade of {} takes no time", stat);
   }
-  const auto discount = FindBy(ConfigLoader::CarUpgrade()->Cars.at(index).StarsEffects, &StartItem::type, ETypeStarEffect::MinusFuel);
-  rules.Require(car.needFuel > (discount ? discount->value : 0), "NeedFuel must exceed the car's fuel discount");
+  const auto discount = FindBy(ConfigLoader::CarUpgrade()->Cars.at(index).StarsEffects, &StartItem::type,
+                               ETypeStarEffect::MinusFuel);
+  rules.Require(car.needFuel > (discount ? discount->value : 0),
+                "NeedFuel must exceed the car's fuel discount");
 }
 
 void CheckFigures() {
@@ -79,10 +90,12 @@ void CheckFigures() {
 std::vector<std::string> NeededBundles() {
   std::vector<std::string> names{KVPrices::PREMIUMCAR};
   for (int step = 1; step <= kHighestStep; ++step) {
-    for (const char* pack : {KVPrices::COINSPACK, KVPrices::FUELPACK, KVPrices::PARTSPACK}) names.push_back(fmt::format("{}{}", pack, step));
+    for (const char* pack : {KVPrices::COINSPACK, KVPrices::FUELPACK, KVPrices::PARTSPACK})
+      names.push_back(fmt::format("{}{}", pack, step));
     for (const char* stat : {KVPrices::HEALTHUP, KVPrices::DAMAGEUP, KVPrices::ENGINEUP, KVPrices::FUELUP}) {
       for (const char* part : {KVPrices::COINSUP, KVPrices::PARTSUP, KVPrices::TIMESUP}) {
-        for (int car = 1; car <= kCars; ++car) names.push_back(fmt::format("car{}_up_{}{}_{}", car, stat, step, part));
+        for (int car = 1; car <= kCars; ++car)
+          names.push_back(fmt::format("car{}_up_{}{}_{}", car, stat, step, part));
       }
     }
   }
@@ -96,7 +109,8 @@ void CheckPrices() {
     const Found<const JSONBundle> bundle = table.GetBundle(name);
     if (!rules.Require(bundle && !bundle->prices.empty(), "there is no price {}", name)) continue;
     const Found<const JSONCurrency> currency = table.GetCurrency(bundle->prices[0].currencyId);
-    rules.Require(currency && (currency->name == KVPrices::COINS || currency->name == KVPrices::GOLD), "{} is neither in Coins nor in Gold", name);
+    rules.Require(currency && (currency->name == KVPrices::COINS || currency->name == KVPrices::GOLD),
+                  "{} is neither in Coins nor in Gold", name);
   }
 }
 

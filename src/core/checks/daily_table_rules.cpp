@@ -18,7 +18,8 @@ void CheckDailyTasks() {
   if (!rules.RequirePresent(ConfigLoader::DailyTasks())) return;
   for (const SCRDailyTasks::eTypeTask kind : EnumValues<SCRDailyTasks::eTypeTask>()) {
     const auto task = FindBy(ConfigLoader::DailyTasks()->tasks, &SCRDailyTasks::TaskItem::type, kind);
-    if (rules.Require(task, "there is no task of the kind {}", EnumName(kind))) rules.RequireText(task->description);
+    if (rules.Require(task, "there is no task of the kind {}", EnumName(kind)))
+      rules.RequireText(task->description);
   }
 }
 
@@ -33,8 +34,9 @@ void CheckDailyRewards() {
 void CheckDayMissions(const TableRules& rules, const std::vector<SCRDailyMission::DailyMission>& missions) {
   for (const SCRDailyMission::DailyMission& mission : missions) {
     const int stages = mission.countMission;
-    rules.Require(stages > 0 && std::ssize(mission.rewards) == stages && std::ssize(mission.needValue) == stages,
-                  "{} needs a reward and a target for each stage", EnumName(mission.typeTask));
+    rules.Require(
+        stages > 0 && std::ssize(mission.rewards) == stages && std::ssize(mission.needValue) == stages,
+        "{} needs a reward and a target for each stage", EnumName(mission.typeTask));
     rules.RequireText(mission.description);
   }
 }
@@ -55,7 +57,8 @@ void CheckChest() {
   const TableRules rules("CNFBoxDayliRewards");
   const auto table = ConfigLoader::DailyRewardNew();
   if (!rules.RequirePresent(table)) return;
-  rules.Require(table->listRewards.size() >= kRepeatingChestDays, "the last {} days repeat, so there must be as many", kRepeatingChestDays);
+  rules.Require(table->listRewards.size() >= kRepeatingChestDays,
+                "the last {} days repeat, so there must be as many", kRepeatingChestDays);
   for (int day = 0; day < std::ssize(table->listRewards); ++day) {
     const auto chest = table->GetReward(day);
     if (!rules.Require(chest, "day {} is missing", day)) continue;
@@ -70,7 +73,8 @@ void CheckExactor() {
   const auto table = ConfigLoader::UniqueMission();
   if (!rules.RequirePresent(table)) return;
   rules.Require(!table->listMission.empty(), "there must be a mission");
-  for (const SCRListUnicMission& mission : table->listMission) rules.Require(!mission.needElements.empty(), "a mission must ask for something");
+  for (const SCRListUnicMission& mission : table->listMission)
+    rules.Require(!mission.needElements.empty(), "a mission must ask for something");
 }
 
 void CheckSaloon() {
@@ -82,7 +86,8 @@ void CheckSaloon() {
     rules.Require(!lines->empty(), "each dialogue needs a line");
     for (const std::string& key : *lines) rules.RequireText(key);
   }
-  rules.Require(table->_reward.size() >= kLongestSaloonRun, "runs of up to {} missions need a reward", kLongestSaloonRun);
+  rules.Require(table->_reward.size() >= kLongestSaloonRun, "runs of up to {} missions need a reward",
+                kLongestSaloonRun);
   for (const auto& set : table->_reward) {
     for (const KVRewards::Reward& reward : set.reward) rules.RequireRewardKind(reward.TypeReward);
   }
@@ -96,13 +101,15 @@ void CheckMines() {
   std::set<int> openers;
   for (const SCRMineConfig::MineItem& mine : table->items) {
     rules.RequireCampaignMission(mine.openAfterLevel);
-    rules.Require(openers.insert(mine.openAfterLevel).second, "mission {} opens two mines", mine.openAfterLevel);
+    rules.Require(openers.insert(mine.openAfterLevel).second, "mission {} opens two mines",
+                  mine.openAfterLevel);
     rules.Require(icons->GetIcon(mine.id), "mine {} has no icon", mine.id);
   }
 }
 
 void RequireDate(const TableRules& rules, const CalendarDate& date) {
-  rules.Require(DateTime::TryParse(fmt::format("{}-{}-{}", date.year, date.month, date.day)).has_value(), "there is no such date");
+  rules.Require(DateTime::TryParse(fmt::format("{}-{}-{}", date.year, date.month, date.day)).has_value(),
+                "there is no such date");
 }
 
 void CheckEvents() {
@@ -111,16 +118,19 @@ void CheckEvents() {
   }
   if (const TableRules rules("CNFBossCarsEvents"); rules.RequirePresent(SCRBossCarsEvents::Instance())) {
     const auto& stages = SCRBossCarsEvents::Instance()->idsOpenEvents;
-    if (rules.Require(!stages.empty(), "there must be a stage")) rules.RequireCampaignMission(stages.front().id);
+    if (rules.Require(!stages.empty(), "there must be a stage"))
+      rules.RequireCampaignMission(stages.front().id);
     for (const auto& stage : stages) rules.RequireCar(stage.car);
   }
-  if (const TableRules rules("CNFZovorevadEventConfig"); rules.RequirePresent(SCRZovorevadEventConfig::Instance())) {
+  if (const TableRules rules("CNFZovorevadEventConfig");
+      rules.RequirePresent(SCRZovorevadEventConfig::Instance())) {
     const SCRZovorevadEventConfig& event = *SCRZovorevadEventConfig::Instance();
     rules.RequireCampaignMission(event.openAfterMission);
     rules.RequireCampaignMission(event.openAfterMissionAfterTime);
     RequireDate(rules, event.timeOpenEvent);
   }
-  if (const TableRules rules("CNFDisableWinter"); rules.RequirePresent(SCRCrossmenuDisableWinter::Instance())) {
+  if (const TableRules rules("CNFDisableWinter");
+      rules.RequirePresent(SCRCrossmenuDisableWinter::Instance())) {
     RequireDate(rules, SCRCrossmenuDisableWinter::Instance()->_date);
   }
 }

@@ -37,7 +37,8 @@ void CheckPresence() {
   for (const char* file : {"Preloader.template.json", "TimeServer.txt", "defaultLoadScene.json"}) {
     rules.Require(Resources::FindFile(file).has_value(), "there is no file {}", file);
   }
-  for (const char* name : {"CrossmenuTutorial", "Stealth", "TutMechanic", "Unstoppable_Tutorial", "dump_Tutorial", "boss 1", "Epilogue1"}) {
+  for (const char* name : {"CrossmenuTutorial", "Stealth", "TutMechanic", "Unstoppable_Tutorial",
+                           "dump_Tutorial", "boss 1", "Epilogue1"}) {
     rules.Require(ConfigLoader::Dialogue(name), "there is no dialogue \"{}\"", name);
   }
   for (const char* key : {"* Hours", "* Minutes", "* Seconds"}) rules.RequireText(key);
@@ -62,10 +63,13 @@ void CheckRulesAndTips() {
   for (const std::string& key : tips->listObject) tipRules.RequireText(key);
   for (const SCRGameConfig::ManualTip& tip : config->manualTips) {
     rules.RequireCampaignMission(tip.id);
-    rules.Require(tip.idTip >= 0 && tip.idTip < std::ssize(tips->listObject), "CNFHelpers has no tip {}", tip.idTip);
+    rules.Require(tip.idTip >= 0 && tip.idTip < std::ssize(tips->listObject), "CNFHelpers has no tip {}",
+                  tip.idTip);
   }
-  rules.Require(std::ranges::is_sorted(config->advertCds, std::greater(), &SCRGameConfig::AdvertCd::countWon), "advertCds must descend");
-  rules.Require(config->TimeResetWatchX2Minimum <= config->TimeResetWatchX2Maximum, "TimeResetWatchX2Minimum exceeds its maximum");
+  rules.Require(std::ranges::is_sorted(config->advertCds, std::greater(), &SCRGameConfig::AdvertCd::countWon),
+                "advertCds must descend");
+  rules.Require(config->TimeResetWatchX2Minimum <= config->TimeResetWatchX2Maximum,
+                "TimeResetWatchX2Minimum exceeds its maximum");
 }
 
 void CheckSmallTables() {
@@ -78,7 +82,8 @@ void CheckSmallTables() {
       rules.Require(avatar.indexGunter == position++, "indexGunter must be the portrait's position");
     }
   }
-  if (const TableRules rules("CNFSubstituteBlueprint"); rules.RequirePresent(ConfigLoader::SubstituteBlueprint())) {
+  if (const TableRules rules("CNFSubstituteBlueprint");
+      rules.RequirePresent(ConfigLoader::SubstituteBlueprint())) {
     for (const SCRSubstituteBluePrint::Substituted& row : ConfigLoader::SubstituteBlueprint()->subtrites) {
       rules.RequireRewardKind(row.NeedType);
       rules.RequireRewardKind(row.typeSubstrite);
@@ -91,8 +96,11 @@ void CheckPools(Ref<Node> root, const std::string& file) {
   const TableRules rules(file);
   for (const Ref<Pool>& pool : root->GetAllInChildren<Pool>(Hidden::Include)) {
     for (const PoolBase::PoolClass& entry : pool->poolList) {
-      const auto isNamedSo = [&entry](const Ref<Node>& object) { return object && object->name == entry.Name; };
-      rules.Require(std::ranges::all_of(entry.Objects, isNamedSo), "the pool's \"{}\" must all have that name", entry.Name);
+      const auto isNamedSo = [&entry](const Ref<Node>& object) {
+        return object && object->name == entry.Name;
+      };
+      rules.Require(std::ranges::all_of(entry.Objects, isNamedSo),
+                    "the pool's \"{}\" must all have that name", entry.Name);
     }
   }
 }

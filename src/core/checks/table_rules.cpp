@@ -6,7 +6,9 @@
 
 namespace karvoss {
 
-void TableRules::RequireText(const std::string& key) const { Require(Languages::Has(key), "there is no text \"{}\"", key); }
+void TableRules::RequireText(const std::string& key) const {
+  Require(Languages::Has(key), "there is no text \"{}\"", key);
+}
 
 // A missing catalogue or campaign is reported once, as itself.
 void TableRules::RequireRewardKind(const std::string& kind) const {

@@ -1,8 +1,8 @@
 // The rules of the five task tables.
 
 #include "core/checks/table_rules.h"
-#include "core/config/tasks_relations.h"
 #include "core/config/presentation_tables.h"
+#include "core/config/tasks_relations.h"
 
 namespace karvoss {
 namespace {
@@ -24,21 +24,26 @@ void CheckRow(const TableRules& rules, const Row& row, const SCRTasksRelations& 
   }
   if (row.onlyOneCar) rules.RequireCar(row.needCar);
   if (row.task == TaskType::RescueFriend) rules.RequireCar(row.carCompanion);
-  rules.Require(ConfigLoader::AvatarsMap()->FindTexture(row.taskGiver).Get(), "task giver {} has no portrait", row.taskGiver);
+  rules.Require(ConfigLoader::AvatarsMap()->FindTexture(row.taskGiver).Get(), "task giver {} has no portrait",
+                row.taskGiver);
   if (const auto backgrounds = ConfigLoader::Parallax()) {
-    rules.Require(FindBy(backgrounds->ListParallax, &SCRParallax::Parallax::index, row.idParallax), "CNFParallax has no background {}", row.idParallax);
+    rules.Require(FindBy(backgrounds->ListParallax, &SCRParallax::Parallax::index, row.idParallax),
+                  "CNFParallax has no background {}", row.idParallax);
   }
 }
 
 void CheckCampaignRow(const TableRules& rules, const Row& row, const SCRTasksRelations& table) {
   rules.Require(row.idLocation >= 1, "locations count from 1");
-  rules.Require(row.name.size() > 1 && row.name[1] >= '1' && row.name[1] <= '9', "the second character of the name must be a digit");
+  rules.Require(row.name.size() > 1 && row.name[1] >= '1' && row.name[1] <= '9',
+                "the second character of the name must be a digit");
   for (const int id : row.openBy) {
-    rules.Require(!table.Task(id) || !table.Task(id)->dailyTask, "the daily mission {} must not be a prerequisite", id);
+    rules.Require(!table.Task(id) || !table.Task(id)->dailyTask,
+                  "the daily mission {} must not be a prerequisite", id);
   }
   if (row.task != TaskType::KillBoss) return;
   rules.Require(row.bossOrder >= 1 && row.bossOrder <= kBosses, "bossOrder must be 1 to {}", kBosses);
-  rules.Require(row.idCarOpen >= kFirstBossCar && row.idCarOpen < kFirstBossCar + kBosses, "idCarOpen must be a boss car");
+  rules.Require(row.idCarOpen >= kFirstBossCar && row.idCarOpen < kFirstBossCar + kBosses,
+                "idCarOpen must be a boss car");
 }
 
 void CheckGamePlusRow(const TableRules& rules, const Row& row, const SCRTasksRelations&) {
@@ -66,13 +71,16 @@ void CheckAllReachable(const TableRules& rules, const SCRTasksRelations& table) 
   std::set<int> reached;
   for (size_t before = SIZE_MAX; std::exchange(before, reached.size()) != reached.size();) {
     for (const Row& row : table.tasks) {
-      if (std::ranges::all_of(row.openBy, [&](int id) { return reached.contains(id); })) reached.insert(row.id);
+      if (std::ranges::all_of(row.openBy, [&](int id) { return reached.contains(id); }))
+        reached.insert(row.id);
     }
   }
-  for (const Row& row : table.tasks) rules.Require(reached.contains(row.id), "mission {} can never be unlocked", row.id);
+  for (const Row& row : table.tasks)
+    rules.Require(reached.contains(row.id), "mission {} can never be unlocked", row.id);
 }
 
-void CheckTable(LevelType type, const char* name, void (*checkOwnRules)(const TableRules&, const Row&, const SCRTasksRelations&)) {
+void CheckTable(LevelType type, const char* name,
+                void (*checkOwnRules)(const TableRules&, const Row&, const SCRTasksRelations&)) {
   const TableRules rules(name);
   const auto table = ConfigLoader::GetConfigs(type);
   if (!rules.RequirePresent(table) || !rules.Require(!table->tasks.empty(), "has no missions")) return;
@@ -87,13 +95,16 @@ void CheckTable(LevelType type, const char* name, void (*checkOwnRules)(const Ta
 void CheckCampaign(const SCRTasksRelations& table) {
   const TableRules rules("CNFTasksRelations");
   rules.Require(table.Task(0), "the tutorial needs a mission 0");
-  rules.Require(std::ranges::count_if(table.tasks, &Row::dailyTask) >= kFewestDailyMissions, "the saloon needs {} daily missions", kFewestDailyMissions);
+  rules.Require(std::ranges::count_if(table.tasks, &Row::dailyTask) >= kFewestDailyMissions,
+                "the saloon needs {} daily missions", kFewestDailyMissions);
   std::map<int, bool> hasOrdinaryMission;
   for (const Row& row : table.tasks) {
-    const bool special = row.dailyTask || row.endLocation || row.TakesThreeWins() || row.task == TaskType::KillBoss || row.task == TaskType::DeatchMatch;
+    const bool special = row.dailyTask || row.endLocation || row.TakesThreeWins() ||
+                         row.task == TaskType::KillBoss || row.task == TaskType::DeatchMatch;
     hasOrdinaryMission[row.idLocation] |= !special;
   }
-  for (const auto& [location, has] : hasOrdinaryMission) rules.Require(has, "location {} has no ordinary mission", location);
+  for (const auto& [location, has] : hasOrdinaryMission)
+    rules.Require(has, "location {} has no ordinary mission", location);
 }
 
 void CheckTaskTables() {

@@ -12,6 +12,7 @@ namespace {
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
+std::optional<std::string> simulatedCulture;
 std::string currentCode;
 Table currentTable;
 
@@ -113,7 +114,10 @@ std::vector<std::string> Languages::Keys() {
   return keys;
 }
 
+void Languages::SetDeviceCulture(std::string culture) { simulatedCulture = std::move(culture); }
+
 std::string Languages::DeviceCulture() {
+  if (simulatedCulture) return *simulatedCulture;
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
     if (!value || !*value) continue;

@@ -31,6 +31,8 @@ class Languages {
 
   // From the locale in the environment: "es-MX" for es_MX.UTF-8.
   static std::string DeviceCulture();
+  // So that tests do not depend on the locale of whoever runs them. It outlasts a restart.
+  static void SetDeviceCulture(std::string culture);
   // The English name of that locale's language; "Unknown" when no supported language shares it.
   static std::string SystemLanguage();
 

@@ -1,0 +1,130 @@
+// Reading and preparing the save and the game's state.
+#include "core/app/man_game_manager.h"
+#include "core/config/config_loader.h"
+#include "core/config/tasks_relations.h"
+#include "core/save/achievements.h"
+#include "core/save/daily_tasks.h"
+#include "core/save/game_mission.h"
+#include "core/save/halloween_event_mission.h"
+#include "core/save/mine.h"
+#include "core/save/progress_game.h"
+#include "core/save/shop.h"
+#include "core/text/man_localization_manager.h"
+#include "platform/storage/settings.h"
+#include "platform/text/format.h"
+#include "tool/play/script.h"
+
+namespace karvoss {
+namespace {
+
+using Save = ProgressCokies;
+using Visitor = FunctionRef<void(const TypeInfo&, void*)>;
+
+struct Record {
+  template <class T>
+  Record(T& record) : type(&TypeOf<T>()), address(&record) {}
+
+  const TypeInfo* type;
+  void* address;
+};
+
+Record RecordNamed(const std::string& name) {
+  const std::map<std::string, Record> records = {{"shop", Save::shop()},
+                                                 {"levels", Save::levels()},
+                                                 {"levelNGPlus", Save::levelNGPlus()},
+                                                 {"levelBossCar", Save::levelBossCar()},
+                                                 {"zovorevad", Save::zovorevad()},
+                                                 {"progressGame", Save::progressGame()},
+                                                 {"achivs", Save::achivs()},
+                                                 {"Daily", Save::Daily()},
+                                                 {"gamesMission", Save::gamesMission()},
+                                                 {"HalloweenEvent", Save::HalloweenEvent()},
+                                                 {"Mines", Save::Mines()}};
+  if (!records.contains(name)) throw Failure("the save has no record \"{}\"", name);
+  return records.at(name);
+}
+
+// A number is a position in a list, or a mission's id in a list of missions.
+void Descend(const TypeInfo& type, void* value, std::span<const std::string> path, Visitor visit) {
+  if (path.empty()) return visit(type, value);
+  const std::optional<int> number = ParseInt(path.front());
+  const auto onwards = [&](const TypeInfo& inner, void* part) {
+    Descend(inner, part, path.subspan(1), visit);
+  };
+  if (type.kind == TypeInfo::Kind::Shared) {
+    type.visitItem(value, 0, [&](void* record) { Descend(type.element(), record, path, visit); });
+  } else if (number && type.kind == TypeInfo::Kind::List && *number < static_cast<int>(type.size(value))) {
+    type.visitItem(value, *number, [&](void* item) { onwards(type.element(), item); });
+  } else if (number && *type.type == typeid(Save::Levels)) {
+    onwards(TypeOf<Save::Levels::LevelsItem>(), &*static_cast<Save::Levels*>(value)->GetLevelByID(*number));
+  } else if (const FieldInfo* field = type.table ? type.table().FindField(path.front()) : nullptr) {
+    field->Edit(value, [&](void* member) { onwards(*field->type, member); });
+  } else {
+    throw Failure("the save has no \"{}\" there", path.front());
+  }
+}
+
+void VisitSaved(Words& words, Visitor visit) {
+  const std::vector<std::string> path = Split(words.Text(), '.');
+  const Record record = RecordNamed(path.front());
+  Descend(*record.type, record.address, std::span(path).subspan(1), visit);
+}
+
+Json ReadSaved(Words& words) {
+  Json found;
+  VisitSaved(words, [&](const TypeInfo& type, void* value) { found = WriteJson(type, value); });
+  return found;
+}
+
+void WriteSaved(Words& words) {
+  VisitSaved(words, [&](const TypeInfo& type, void* value) { ReadJson(type, value, words.Value()); });
+}
+
+void SkipTutorials(Words&) {
+  Save::ProgressGame& game = Save::progressGame();
+  game.TutorialPassed = game.CrossmenuPassed = game.takeTutorialBoosters = game.showPoliticks = true;
+  game.TutorialSaloonMission = game.TutorialSaloonReward = game.TutorialMapStart = true;
+  game.showFirstGarage = game.showCollectCar = true;
+  game.GDPRShow = 0;
+}
+
+// Books the story missions up to that id as won and rewarded, without paying anything.
+void WinUpTo(Words& words) {
+  const double lastId = words.Number();
+  for (const SCRTasksRelations::TaskItem& row : ConfigLoader::TaskRelations()->tasks) {
+    if (row.id > lastId || row.dailyTask || row.task == TaskType::DeatchMatch) continue;
+    Save::Levels::LevelsItem& mission = *Save::levels().GetLevelByID(row.id);
+    mission.opensBy.clear();
+    mission.activatedLevel = false;
+    mission.isOpen = mission.won = mission.winRewardSalon = mission.tookThePrize = true;
+    mission.countWon = mission.rewardBluePrint = row.TakesThreeWins() ? Save::Levels::kLastBoxStep : 1;
+    Save::levels().CheckActivatedAfterWon(row.id, LevelType::normal);
+    Save::Mines().CheckOpenMine(row.id);
+  }
+}
+
+Json ReadStored(Words& words) {
+  const std::string key = words.Text();
+  return Settings::HasKey(key) ? Settings::GetString(key) : Json();
+}
+
+void WriteStored(Words& words) {
+  const std::string key = words.Text();
+  Settings::SetString(key, words.Text());
+}
+
+KV_SCRIPT_QUERY("save", &ReadSaved);
+KV_SCRIPT_QUERY("won", [](Words&) -> Json { return Save::levelSave().CountWonLevels(); });
+KV_SCRIPT_QUERY("stored", &ReadStored);
+KV_SCRIPT_QUERY("state", [](Words&) -> Json { return EnumName(MANGameManager::CurrentState()); });
+KV_SCRIPT_QUERY("transiting", [](Words&) -> Json { return MANGameManager::transiting; });
+KV_SCRIPT_COMMAND("set-save", &WriteSaved);
+KV_SCRIPT_COMMAND("set-stored", &WriteStored);
+KV_SCRIPT_COMMAND("skip-tutorials", &SkipTutorials);
+KV_SCRIPT_COMMAND("win-up-to", &WinUpTo);
+KV_SCRIPT_COMMAND("language", [](Words& words) {
+  MANLocalizationManager::Instance()->SaveNextAvailableLanguage(words.Text());
+});
+
+}  // namespace
+}  // namespace karvoss
