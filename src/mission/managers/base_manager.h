@@ -119,8 +119,10 @@ class MANBaseManager : public Component {
   // Where something at that x is on the progress bar.
   float ProgressAt(float x) const;
   float PlayerX() const;
-  // Stops game time until the dialogue is closed. A missing one is logged, and the game goes on.
-  void HoldForDialogue(const std::string& dialogue);
+  // A missing dialogue is logged, and the game goes on.
+  static bool OpenDialogue(const std::string& dialogue, Callback<> onClose);
+  // Stops game time until the dialogue is closed.
+  static void HoldForDialogue(const std::string& dialogue);
 
   Ref<CONCameraController> cameraControlls_;
   Ref<Node> startPoint_;

@@ -18,6 +18,16 @@ struct DeathZoneCars {
   KV_RECORD(DeathZoneCars, typeCar, onTime, coords, difficulty);
 };
 
+// Takes the entries whose time has passed off a schedule, in their order.
+template <class Entry>
+std::vector<Entry> TakeDue(std::vector<Entry>& schedule, float Entry::* time, float now) {
+  const auto isDue = [&](const Entry& entry) { return entry.*time < now; };
+  std::vector<Entry> due;
+  std::ranges::copy_if(schedule, std::back_inserter(due), isDue);
+  std::erase_if(schedule, isDue);
+  return due;
+}
+
 // Spawns an enemy that acts at once, and turns it round if it stands ahead of the player.
 void SpawnFacingPlayer(int row, int difficulty, Vec3 position, const Node& player);
 

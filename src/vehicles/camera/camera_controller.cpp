@@ -3,7 +3,7 @@
 #include "audio/audio_manager.h"
 #include "platform/maths/random.h"
 #include "platform/render/camera.h"
-#include "vehicles/over_time.h"
+#include "platform/scene/over_time.h"
 
 namespace karvoss {
 namespace {

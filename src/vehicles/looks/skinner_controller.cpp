@@ -4,8 +4,8 @@
 #include "core/config/scr_skinner_settings.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/scene/over_time.h"
 #include "vehicles/driving/vehicle_controller.h"
-#include "vehicles/over_time.h"
 
 namespace karvoss {
 namespace {

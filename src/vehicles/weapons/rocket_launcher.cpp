@@ -1,8 +1,8 @@
 #include "vehicles/weapons/rocket_launcher.h"
 
 #include "platform/physics/rigid_body.h"
+#include "platform/scene/over_time.h"
 #include "vehicles/actors/damage.h"
-#include "vehicles/over_time.h"
 #include "vehicles/weapons/missile_rocket.h"
 
 namespace karvoss {

@@ -1,0 +1,44 @@
+// Components that act when an animation, or an object, is done.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Animator;
+
+// Hides an object once the animator's current state has had its length.
+class AnimationAutoDeactivator : public Component {
+ public:
+  Ref<Animator> anim;
+  Ref<Node> go;  // Left out: its own node.
+
+  void OnEnable() override { time_ = 0; }
+  void OnFrame() override;
+
+ private:
+  float time_ = 0;
+
+  KV_FIELDS(AnimationAutoDeactivator, Component, anim, go);
+};
+
+// Disables an animator when it reaches a state.
+class DisableAnimatorState : public Component {
+ public:
+  Ref<Animator> animator;  // Left out: the one on its node.
+  std::string StopState;
+  Event<> animationComplete;
+
+  void OnFrame() override;
+
+  KV_FIELDS(DisableAnimatorState, Component, animator, StopState);
+};
+
+class OnDisableComplete : public Component {
+ public:
+  Event<> OnComplete;
+
+  void OnDisable() override { OnComplete(); }
+};
+
+}  // namespace karvoss
