@@ -21,7 +21,8 @@ Json Scaled(Json kind, const Json& factors) {
 Json Row(const Json& kind, const Json& recipe) {
   kind.AllowOnly({"name", "go", "hp", "damage", "cooldown", "speed", "reward"});
   Json::Array units;
-  for (Json level = kind; std::ssize(units) < recipe.At("levels").AsInt(); level = Scaled(level, recipe.At("perLevel"))) {
+  for (Json level = kind; std::ssize(units) < recipe.At("levels").AsInt();
+       level = Scaled(level, recipe.At("perLevel"))) {
     Json& unit = units.emplace_back();
     for (const char* figure : {"hp", "speed", "damage", "cooldown"}) {
       unit.Set(figure, Rounded(level.Or(figure, 0).AsDouble()));
@@ -52,7 +53,8 @@ std::string Table(const Json& recipe, const Json& factors) {
     rows.push_back(Within(kind.At("name").AsString(), [&] { return Row(Scaled(kind, factors), recipe); }));
   }
   const int count = static_cast<int>(rows.size());
-  return Json(Json::Object{{"type", "SCRDefficileLevel"}, {"CountItems", count}, {"Items", std::move(rows)}}).Dump();
+  return Json(Json::Object{{"type", "SCRDefficileLevel"}, {"CountItems", count}, {"Items", std::move(rows)}})
+      .Dump();
 }
 
 void BakeEnemies(BakeJob& job) {
