@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/reflect/type_info.h"
 
 namespace karvoss {
 
@@ -18,7 +19,7 @@ class Found {
 
   operator T*() const { return found_; }
   T* operator->() const {
-    if (!found_) throw Failure("a table or row that was looked up does not exist");
+    if (!found_) throw Failure("the {} that was looked up does not exist", ShortTypeName(typeid(T)));
     return found_;
   }
   T& operator*() const { return *operator->(); }

@@ -50,7 +50,6 @@ void CarryOver(const Save::ProgressGame& from, Save::ProgressGame& to) {
 void ResetGeneralProgress() {
   Save::ProgressGame& game = Save::progressGame();
   CarryOver(std::exchange(game, {}), game);
-  game.progressSet = true;
   game.controls = kFirstButtonLayout;
   if (game.startDate.IsUnset()) game.startDate = Clock::UtcNow();
 
@@ -97,11 +96,14 @@ void NewGame::ResetEverything() {
   ResetMissions();
   ResetDays();
   Save::Mines().items.clear();
+  // Last, so that a reset which fails on the way is made again at the next start.
+  Save::progressGame().progressSet = true;
 }
 
 void NewGame::ReplaceLostProgress() {
   ResetGeneralProgress();
   Save::ProgressGame& game = Save::progressGame();
+  game.progressSet = true;
   game.levelBossCarEvent = CompletedTournamentStages();
   game.wonZovorevadMission = Save::zovorevad().CountWonLevels();
   game.TutorialPassed = game.CrossmenuPassed = game.showFirstGarage = Save::levels().CountWonLevels() > 0;

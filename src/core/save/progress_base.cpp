@@ -7,10 +7,9 @@ namespace karvoss::Norvane::Progress {
 
 void ProgressBase::OnCreate() {
   for (StoredField& field : fields_) field.result = Load(field);
-  Initialize();
-  // Only a record set that was initialised to the end may replace the stored one.
-  initialized_ = true;
+  // First, so that the game is still saved when a part of the initialisation fails.
   Scenes::onLoaded += {this, &ProgressBase::OnSceneLoaded};
+  Initialize();
 }
 
 void ProgressBase::OnSceneLoaded(const std::string&, LoadMode) { SaveAll(); }
@@ -64,7 +63,7 @@ ProgressBase::LoadResult ProgressBase::Load(const StoredField& field) const {
 }
 
 void ProgressBase::Write(const StoredField& field) const {
-  if (initialized_) Settings::SetString(KeyOf(field), field.toText());
+  Settings::SetString(KeyOf(field), field.toText());
 }
 
 }  // namespace karvoss::Norvane::Progress

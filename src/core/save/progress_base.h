@@ -67,7 +67,6 @@ class ProgressBase : public Component {
   void OnSceneLoaded(const std::string& scene, LoadMode mode);
 
   std::vector<StoredField> fields_;
-  bool initialized_ = false;
 };
 
 }  // namespace karvoss::Norvane::Progress
