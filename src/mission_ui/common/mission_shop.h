@@ -21,13 +21,13 @@ class MissionShop : public Component {
   // Whether its back button closes it at once, without the screen fade.
   void SetClosesAtOnce(bool atOnce);
 
+  // Quitting hides the shop too, but must not set off what waits for the player to leave it.
+  void OnQuit() override { onClosed.Clear(); }
+
  private:
   GUIUpperBarBriefing& Bar();
 
-  Ref<Node> source;  // The template of the shop and its top bar.
   Ref<GUIUpperBarBriefing> bar_;
-
-  KV_FIELDS(MissionShop, Component, source);
 };
 
 }  // namespace karvoss

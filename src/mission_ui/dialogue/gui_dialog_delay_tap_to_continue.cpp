@@ -1,5 +1,6 @@
 #include "mission_ui/dialogue/gui_dialog_delay_tap_to_continue.h"
 
+#include "garage/model/gui_garage_model.h"
 #include "mission_ui/dialogue/gui_dialogue_controller.h"
 #include "platform/animation/animator.h"
 
@@ -19,9 +20,11 @@ void GUIDialogDelayTapToContinue::OnFrame() {
   if (TimeToSpawn == 0 && !std::exchange(isActive, true)) _animation->SetTrigger(TriggerActivator);
 }
 
-void GUIDialogDelayTapToContinue::NextDialog(int) {
+void GUIDialogDelayTapToContinue::NextDialog(int step) {
   _animation->Rebind();
-  isActive = false;
+  // These steps of the upgrade tutorial wait for a tap on something else.
+  isActive =
+      GUIGarageModel::ShowTutorial == GUIDataTutorial::eTypeTurorial::upgradeCar && step >= 1 && step <= 3;
   TimeToSpawn = DelaySec;
 }
 
