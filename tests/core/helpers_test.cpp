@@ -11,15 +11,15 @@ using HelpersTest = SceneTest;
 
 TEST_F(HelpersTest, TheThreeFormsOfADurationDiffer) {
   const std::pair<std::string, const char*> cases[] = {
-      {Helpers::TimeToString(3725.f, false, false), "1 Hours 2 Minutes"},
-      {Helpers::TimeToString(3 * 86400.f, true, true), "72 Hours"},
-      {Helpers::TimeToString(59.5f, false, true), "59 Seconds"},
-      {Helpers::TimeToString(61.5f, false, false), "1 Minutes 1 Seconds"},
-      {Helpers::TimeToString(120.f, false, false), "2 Minutes"},
-      {Helpers::TimeToString(0.f, false, false), "0 Seconds"},
+      {Helpers::TimeToString(3725.f, false, false), "1 hr 2 min"},
+      {Helpers::TimeToString(3 * 86400.f, true, true), "72 hr"},
+      {Helpers::TimeToString(59.5f, false, true), "59 sec"},
+      {Helpers::TimeToString(61.5f, false, false), "1 min 1 sec"},
+      {Helpers::TimeToString(120.f, false, false), "2 min"},
+      {Helpers::TimeToString(0.f, false, false), "0 sec"},
       {Helpers::TimeToString(0, false), ""},
-      {Helpers::TimeToString(120.0), "2 Minutes 0 Seconds"},
-      {Helpers::TimeToString(59.5), "60 Seconds"},
+      {Helpers::TimeToString(120.0), "2 min 0 sec"},
+      {Helpers::TimeToString(59.5), "60 sec"},
       {Helpers::TimeToString(0.0), ""}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }
@@ -63,14 +63,14 @@ TEST_F(HelpersTest, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
     Restart();
     EXPECT_EQ(MANLocalizationManager::Instance()->currentlyLanguageCode(), code) << culture;
   }
-  EXPECT_EQ(MANLocalizationManager::GetWord("* Hours"), "* horas");
+  EXPECT_EQ(MANLocalizationManager::GetWord("* Hours"), "* h");
   EXPECT_EQ(MANLocalizationManager::GetWord("no such key"), "");
 
   std::string heard;
   MANLocalizationManager::Instance()->OnChangeLanguage +=
       Callback<>::Unowned([&] { heard += MANLocalizationManager::GetWord("* Hours"); });
   MANLocalizationManager::Instance()->SaveNextAvailableLanguage(true);
-  EXPECT_EQ(heard, "* Hours");
+  EXPECT_EQ(heard, "* hr");
   Restart();
   EXPECT_EQ(MANLocalizationManager::Instance()->currentlyLanguageCode(), "en-US");
 }

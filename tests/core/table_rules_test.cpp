@@ -37,7 +37,7 @@ TEST(TableRules, EachBrokenRuleIsReportedWithItsPlace) {
                           "CNFDisableWinter: there is no such date",
                           "there is no price car13_up_fuel4_time",
                           "\"lonely\" is missing in es-ES",
-                          "\"* Hours\" is \"* Hours\" in another file"};
+                          "\"* Hours\" is \"* hr\" in another file"};
 
   Profile::OpenTemporary();
   std::vector<std::filesystem::path> folders = Resources::PackagedFolders();

@@ -16,7 +16,7 @@ class Helpers {
   static constexpr int BOSSEVENTCAR = 11;
   static constexpr int ATOMCAR = 12;
 
-  // Seconds in words, such as "2 Hours 5 Minutes"; from an hour on, without the seconds. The float form
+  // Seconds in words, such as "2 hr 5 min"; from an hour on, without the seconds. The float form
   // leaves out zero seconds after minutes; the int form is that one with both flags set, whatever its own
   // says.
   static std::string TimeToString(float value, bool emtyIfNull, bool withCeilSeconds);

@@ -10,6 +10,7 @@ void ProgressBase::OnCreate() {
   // First, so that the game is still saved when a part of the initialisation fails.
   Scenes::onLoaded += {this, &ProgressBase::OnSceneLoaded};
   Initialize();
+  SaveAll();
 }
 
 void ProgressBase::OnSceneLoaded(const std::string&, LoadMode) { SaveAll(); }

@@ -9,7 +9,7 @@
 namespace karvoss::Norvane::Progress {
 
 // A component whose records live in the settings store, each as XML under "Owner+Type+field". They are loaded
-// once, and written at every scene load, pause, resume and quit.
+// once, and written then and at every scene load, pause, resume and quit.
 class ProgressBase : public Component {
  public:
   void OnCreate() override;
