@@ -1,0 +1,150 @@
+#include "bake/levels/level_scene.h"
+
+#include "bake/levels/landscape.h"
+#include "bake/levels/level_file.h"
+#include "platform/text/phrase.h"
+
+namespace karvoss {
+namespace {
+
+// Of an arena, in units.
+constexpr float kWallBehindStart = 26;
+constexpr float kWallBeforeFinish = 6;
+constexpr float kSpawnBeforeWall = 6;
+constexpr float kSecondsBetweenWaveCars = 2.5f;
+
+constexpr float kSecondRouteOpensAfter = 25;  // Seconds.
+
+class SceneWriter {
+ public:
+  SceneWriter(const MissionRecipe& mission, const Json& look, const EnemyRows& enemies)
+      : mission_(mission), course_(mission.course), look_(look), enemies_(enemies) {}
+
+  Json Write() {
+    frame_ = Json::Object{{"name", "Mission"}, {"template", "Levels/Frames/" + mission_.frame}};
+    AddPiece("Start", Course::kStart);
+    for (const Course::Fixture& piece : course_.pieces) AddFixture(piece);
+    for (const Vec2 pit : course_.pits) AddPiece("Pit", pit.x);
+    AddGates();
+    if (mission_.IsSurvival()) {
+      AddArena();
+    } else if (mission_.entries > 0) {
+      AddPiece("Finish", course_.finish);
+    }
+    if (course_.stolenCar) AddDumpRoute(*course_.stolenCar);
+    if (!course_.routes.empty()) AddTraffic();
+
+    const auto seed = uint64_t(course_.finish) + course_.foes.size();
+    return Json::Object{{"children", Json::Array{frame_, look_.At("stage"), WriteGround(course_, look_),
+                                                 WriteScenery(course_, look_, seed),
+                                                 Json::Object{{"name", "Pieces"}, {"children", pieces_}}}}};
+  }
+
+ private:
+  // A look may have its own version of a piece. Returns the node, which has a name of its own.
+  Json& AddPiece(const std::string& name, float x) {
+    const Json path = look_.Or("pieces", Json::Object{}).Or(name, "Levels/Pieces/" + name);
+    return pieces_.emplace_back(Json::Object{{"name", fmt::format("{}{}", name, pieces_.size())},
+                                             {"template", path},
+                                             {"position", ToJson(course_.OnGround({x, 0, 0}))}});
+  }
+
+  void AddFixture(const Course::Fixture& piece) {
+    if (piece.name == "say") {
+      AddPiece("Remark", piece.place.x).Set("with", Json::Object{{"dialogue", piece.argument}});
+    } else if (piece.name == "weather" || piece.name == "clear") {
+      AddPiece("Weather", piece.place.x).Set("with", Json::Object{{"kind", piece.argument}, {"on", piece.name == "weather"}});
+    } else {
+      AddPiece(piece.name, piece.place.x);
+    }
+  }
+
+  void AddGates() {
+    Json::Array gates;
+    for (const Course::Siege& siege : course_.sieges) {
+      gates.push_back(Json::Object{{"index", GateNumber(gates.size())}, {"obj", AddPiece("Gate", siege.gate).At("name")}});
+    }
+    if (!gates.empty()) frame_.Set("XmlLevelBaseElement", Json::Object{{"levelObj", gates}});
+  }
+
+  Json Wave(const Json& text) const {
+    Json::Array cars;
+    for (Phrase names(text.AsString()); !names.AtEnd();) {
+      cars.push_back(Json::Object{{"carId", enemies_.IndexOf(names.Take())},
+                                  {"beginLevel", mission_.level},
+                                  {"beginTime", kSecondsBetweenWaveCars * float(cars.size())}});
+    }
+    return Json::Object{{"waves", cars}};
+  }
+
+  Json AddReturningPickups() {
+    Json::Array names;
+    for (const Course::Pickup& pickup : course_.pickups) {
+      Json& node = AddPiece(pickup.kind, pickup.x);
+      node.Set("template", "Boosters/" + pickup.kind);
+      node.Set("position", ToJson(course_.OnGround({pickup.x, kPickupHeight, 0})));
+      node.Set("ACTBooster", Json::Object{{"value", mission_.AmountOf(pickup)}});
+      names.push_back(node.At("name"));
+    }
+    return names;
+  }
+
+  // Crossing the finish would end the run, so two gates that never open keep the player from it.
+  void AddArena() {
+    const float near = Course::kStart - kWallBehindStart;
+    const float far = course_.finish - kWallBeforeFinish;
+    Json::Array spawns;
+    for (const float x : {near + kSpawnBeforeWall, far - kSpawnBeforeWall}) {
+      for (const float z : {-2.4f, 3.f}) spawns.push_back(ToJson(course_.OnGround({x, 1.5f, z})));
+    }
+    AddPiece("Gate", near);
+    AddPiece("Gate", far);
+    Json::Array waves;
+    for (const Json& wave : mission_.waves.Items()) waves.push_back(Wave(wave));
+    waves.push_back(Json(waves.back()));  // The last list never runs.
+    frame_.Set("MANEndlessMatch", Json::Object{{"possiblePositions", spawns},
+                                               {"waves", waves},
+                                               {"listOfBoosters", AddReturningPickups()},
+                                               {"startPosition", pieces_.front().At("name")}});
+  }
+
+  // The waypoints are [units beyond x, lane].
+  Json& AddRoute(float x, std::initializer_list<Vec2> waypoints) {
+    const auto at = [&](Vec2 point) { return course_.OnGround({x + point.x, 1, point.y}); };
+    const Vec3 origin = at(*waypoints.begin());
+    Json::Array points;
+    for (const Vec2 waypoint : waypoints) points.push_back(ToJson(at(waypoint) - origin));
+    return pieces_.emplace_back(Json::Object{{"name", fmt::format("Route{}", pieces_.size())},
+                                             {"position", ToJson(origin)},
+                                             {"WaypointCircuit", Json::Object{{"points", points}}}});
+  }
+
+  void AddDumpRoute(float x) { AddRoute(x, {{-4, 3}, {8, 3.5f}, {20, 5.5f}}).Set("tag", "WaypointXML"); }
+
+  void AddTraffic() {
+    Json::Array groups;
+    for (const float x : course_.routes) {
+      const Json inwards = AddRoute(x, {{0, 5.5f}, {20, 5.5f}, {45, -3}, {70, -3}, {95, 5.5f}}).At("name");
+      const Json outwards = AddRoute(x, {{0, -3}, {20, -3}, {45, 5.5f}, {70, 5.5f}, {95, -3}}).At("name");
+      groups.push_back(Json::Object{
+          {"allPossible", Json::Array{Json::Object{{"circuit", inwards}},
+                                      Json::Object{{"circuit", outwards}, {"opensAfter", kSecondRouteOpensAfter}}}}});
+    }
+    frame_.Set("MANEndlessEvasionLevel", Json::Object{{"allStacks", groups}});
+  }
+
+  const MissionRecipe& mission_;
+  const Course& course_;
+  const Json& look_;
+  const EnemyRows& enemies_;
+  Json frame_;
+  Json::Array pieces_;
+};
+
+}  // namespace
+
+Json WriteLevelScene(const MissionRecipe& mission, const Json& look, const EnemyRows& enemies) {
+  return SceneWriter(mission, look, enemies).Write();
+}
+
+}  // namespace karvoss
