@@ -7,7 +7,8 @@
 namespace karvoss {
 namespace {
 
-constexpr const char* kColliders[] = {"Levels/Ground/Surface", "Levels/Ground/NearRail", "Levels/Ground/FarRail"};
+constexpr const char* kColliders[] = {"Levels/Ground/Surface", "Levels/Ground/NearRail",
+                                      "Levels/Ground/FarRail"};
 constexpr float kPieceLength = 1.5f;  // Of the straight pieces that a curved segment is cut into.
 constexpr float kSteepestFooting = 0.5f;
 
@@ -50,9 +51,11 @@ Json PlaceProp(const Json& band, Vec3 footing, RandomStream& random) {
 void Scatter(const Course& course, const Json& band, RandomStream& random, Json::Array& nodes) {
   band.AllowOnly({"props", "every", "z", "y", "turn", "scale", "renderer"});
   constexpr float kClosest = 0.5f;
-  for (float x = Course::kStart - Course::kApron; x < course.ground.End(); x += std::max(Pick(band.At("every"), random), kClosest)) {
+  for (float x = Course::kStart - Course::kApron; x < course.ground.End();
+       x += std::max(Pick(band.At("every"), random), kClosest)) {
     const auto isNear = [x](Vec2 pit) { return std::abs(pit.x - x) < 4; };
-    if (std::abs(course.ground.SlopeAt(x)) > kSteepestFooting || std::ranges::any_of(course.pits, isNear)) continue;
+    if (std::abs(course.ground.SlopeAt(x)) > kSteepestFooting || std::ranges::any_of(course.pits, isNear))
+      continue;
     nodes.push_back(PlaceProp(band, course.OnGround({x, 0, Pick(band.At("z"), random)}), random));
   }
 }

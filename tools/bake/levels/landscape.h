@@ -5,7 +5,8 @@
 
 namespace karvoss {
 
-// One node for each of the look's strips and each segment of the course, and the colliders that carry the cars.
+// One node for each of the look's strips and each segment of the course, and the colliders that carry the
+// cars.
 Json WriteGround(const Course& course, const Json& look);
 
 // The look's bands of props, scattered along the whole course.

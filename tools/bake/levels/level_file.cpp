@@ -19,7 +19,9 @@ std::string Tag(std::string_view name, const T& content) {
 
 std::string Axes(Vec3 v) { return Tag("x", Tidy(v.x)) + Tag("y", Tidy(v.y)) + Tag("z", Tidy(v.z)); }
 std::string Tag(std::string_view name, Vec3 v) { return Tag(name, Axes(v)); }
-std::string Tag(std::string_view name, Quat q) { return Tag(name, Axes({q.x, q.y, q.z}) + Tag("w", Tidy(q.w))); }
+std::string Tag(std::string_view name, Quat q) {
+  return Tag(name, Axes({q.x, q.y, q.z}) + Tag("w", Tidy(q.w)));
+}
 std::string Line(const std::string& element) { return "\n  " + element; }
 
 class EntryWriter {
@@ -59,9 +61,10 @@ class EntryWriter {
     std::string text;
     for (size_t i = 0; i < course_.sieges.size(); ++i) {
       const Course::Siege& siege = course_.sieges[i];
-      text += Line(Tag("DeathMatchTrigger", Tag("pos", Above(siege.trigger)) + Tag("needTime", siege.seconds) +
-                                                Tag("needKey", "Open") + Tag("idAnimator", GateNumber(i)) +
-                                                Tag("carItems", SiegeCars(siege)) + Tag("sizeTrigger", kZoneSize)));
+      text += Line(
+          Tag("DeathMatchTrigger", Tag("pos", Above(siege.trigger)) + Tag("needTime", siege.seconds) +
+                                       Tag("needKey", "Open") + Tag("idAnimator", GateNumber(i)) +
+                                       Tag("carItems", SiegeCars(siege)) + Tag("sizeTrigger", kZoneSize)));
     }
     return text;
   }
@@ -70,7 +73,8 @@ class EntryWriter {
     std::string text;
     for (const Course::Fixture& prop : course_.props) {
       const float tilt = std::atan(course_.ground.SlopeAt(prop.place.x)) * kRadiansToDegrees;
-      text += Line(Tag("DecorItem", Tag("pos", course_.OnGround(prop.place)) + Tag("rotation", FromEuler(0, 0, tilt)) +
+      text += Line(Tag("DecorItem", Tag("pos", course_.OnGround(prop.place)) +
+                                        Tag("rotation", FromEuler(0, 0, tilt)) +
                                         Tag("path", "Props/" + prop.name) + Tag("scale", Vec3(1))));
     }
     return text;
@@ -80,7 +84,7 @@ class EntryWriter {
     std::string text;
     for (const Course::Pickup& pickup : course_.pickups) {
       text += Line(Tag("BoostersInfo", Tag("goName", pickup.kind) + Tag("value", mission_.AmountOf(pickup)) +
-                                           Tag("pos", course_.OnGround({pickup.x, kPickupHeight, 0}))));
+                                           Tag("pos", course_.OnGround({pickup.x, 0, 0}))));
     }
     return text;
   }
@@ -121,7 +125,8 @@ class EntryWriter {
 
 std::string WriteLevelFile(const MissionRecipe& mission, const EnemyRows& enemies) {
   std::string entries = "\n";
-  for (int entry = 0; entry < mission.entries; ++entry) entries += EntryWriter(mission, enemies, entry).Write() + "\n";
+  for (int entry = 0; entry < mission.entries; ++entry)
+    entries += EntryWriter(mission, enemies, entry).Write() + "\n";
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + Tag("ArrayOfLevelInfo", entries) + "\n";
 }
 

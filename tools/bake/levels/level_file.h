@@ -13,7 +13,4 @@ std::string WriteLevelFile(const MissionRecipe& mission, const EnemyRows& enemie
 // as 0, so that one stays unused.
 inline int GateNumber(size_t siege) { return int(siege) + 1; }
 
-// Pick-ups float at about the height of a bumper.
-constexpr float kPickupHeight = 0.8f;
-
 }  // namespace karvoss

@@ -53,7 +53,8 @@ class SceneWriter {
     if (piece.name == "say") {
       AddPiece("Remark", piece.place.x).Set("with", Json::Object{{"dialogue", piece.argument}});
     } else if (piece.name == "weather" || piece.name == "clear") {
-      AddPiece("Weather", piece.place.x).Set("with", Json::Object{{"kind", piece.argument}, {"on", piece.name == "weather"}});
+      AddPiece("Weather", piece.place.x)
+          .Set("with", Json::Object{{"kind", piece.argument}, {"on", piece.name == "weather"}});
     } else {
       AddPiece(piece.name, piece.place.x);
     }
@@ -62,7 +63,8 @@ class SceneWriter {
   void AddGates() {
     Json::Array gates;
     for (const Course::Siege& siege : course_.sieges) {
-      gates.push_back(Json::Object{{"index", GateNumber(gates.size())}, {"obj", AddPiece("Gate", siege.gate).At("name")}});
+      gates.push_back(Json::Object{{"index", GateNumber(gates.size())},
+                                   {"obj", AddPiece("Gate", siege.gate).At("name")}});
     }
     if (!gates.empty()) frame_.Set("XmlLevelBaseElement", Json::Object{{"levelObj", gates}});
   }
@@ -82,7 +84,7 @@ class SceneWriter {
     for (const Course::Pickup& pickup : course_.pickups) {
       Json& node = AddPiece(pickup.kind, pickup.x);
       node.Set("template", "Boosters/" + pickup.kind);
-      node.Set("position", ToJson(course_.OnGround({pickup.x, kPickupHeight, 0})));
+      node.Set("position", ToJson(course_.OnGround({pickup.x, 0, 0})));
       node.Set("ACTBooster", Json::Object{{"value", mission_.AmountOf(pickup)}});
       names.push_back(node.At("name"));
     }
@@ -127,8 +129,9 @@ class SceneWriter {
       const Json inwards = AddRoute(x, {{0, 5.5f}, {20, 5.5f}, {45, -3}, {70, -3}, {95, 5.5f}}).At("name");
       const Json outwards = AddRoute(x, {{0, -3}, {20, -3}, {45, 5.5f}, {70, 5.5f}, {95, -3}}).At("name");
       groups.push_back(Json::Object{
-          {"allPossible", Json::Array{Json::Object{{"circuit", inwards}},
-                                      Json::Object{{"circuit", outwards}, {"opensAfter", kSecondRouteOpensAfter}}}}});
+          {"allPossible",
+           Json::Array{Json::Object{{"circuit", inwards}},
+                       Json::Object{{"circuit", outwards}, {"opensAfter", kSecondRouteOpensAfter}}}}});
     }
     frame_.Set("MANEndlessEvasionLevel", Json::Object{{"allStacks", groups}});
   }

@@ -11,7 +11,7 @@ class TableBaker {
  public:
   explicit TableBaker(BakeJob& job)
       : job_(job),
-        enemies_(job.ReadJson("../data/Config/CNFDefficileLevel.json")),
+        enemies_(job.ReadJson("enemies/table.json")),
         rewardKinds_(job.ReadJson("../data/CNFRewardType.json")) {}
 
   void BakePart(const Json& part) {
@@ -19,7 +19,8 @@ class TableBaker {
     for (const Json& mission : part.At("missions").Items()) {
       Json whole = part.Or("defaults", Json::Object{});
       whole.Merge(mission);
-      Within(whole.Or("name", whole.At("scene")).AsString(), [&] { BakeMission(MissionRecipe::FromJson(whole)); });
+      Within(whole.Or("name", whole.At("scene")).AsString(),
+             [&] { BakeMission(MissionRecipe::FromJson(whole)); });
     }
   }
 
@@ -30,7 +31,8 @@ class TableBaker {
     const Json look = job_.ReadJson(fmt::format("levels/looks/_{}.json", mission.look));
     look.AllowOnly({"row", "stage", "ground", "scatter", "pieces"});
     if (mission.hasTrack) {
-      job_.Write(fmt::format("Levels/{}.scene.json", mission.scene), WriteLevelScene(mission, look, enemies_).Dump());
+      job_.Write(fmt::format("Levels/{}.scene.json", mission.scene),
+                 WriteLevelScene(mission, look, enemies_).Dump());
     }
     if (mission.hasTrack && mission.entries > 0) {
       job_.Write(fmt::format("XMLInfo/EnemiesXML/{}.xml", mission.scene), WriteLevelFile(mission, enemies_));
@@ -58,7 +60,8 @@ void BakeLevels(BakeJob& job) {
   TableBaker baker(job);
   if (recipe.Find("missions")) baker.BakePart(recipe);
   for (const Json parts = recipe.Or("parts", Json::Array{}); const Json& name : parts.Items()) {
-    Within(name.AsString(), [&] { baker.BakePart(job.ReadJson(fmt::format("levels/{}.json", name.AsString()))); });
+    Within(name.AsString(),
+           [&] { baker.BakePart(job.ReadJson(fmt::format("levels/{}.json", name.AsString()))); });
   }
   WriteTable(job, recipe.At("table"), baker.Rows());
 

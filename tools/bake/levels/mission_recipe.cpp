@@ -43,7 +43,7 @@ float MissionRecipe::AmountOf(const Course::Pickup& pickup) const {
 }
 
 EnemyRows::EnemyRows(const Json& table) {
-  for (const Json& row : table.At("Items").Items()) names_.push_back(row.At("name").AsString());
+  for (const Json& row : table.At("kinds").Items()) names_.push_back(row.At("name").AsString());
 }
 
 int EnemyRows::IndexOf(const std::string& name) const {

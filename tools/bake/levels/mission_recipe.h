@@ -13,7 +13,7 @@ struct MissionRecipe {
   std::string frame;  // The template with the mission manager, the camera and the pools.
   std::string look;
   bool hasTrack = false;  // Without one, the row plays the scene of another mission.
-  int level = 1;  // Of the enemies in the first entry.
+  int level = 1;          // Of the enemies in the first entry.
   int entries = 4;
   Json amounts;  // What a pick-up holds when its beat does not say, by kind.
   Json waves;

@@ -40,7 +40,8 @@ void MarkAsTemplates(Json& paths) {
 
 }  // namespace
 
-Json WriteTaskRow(const MissionRecipe& mission, const Json& look, const Json& rewardKinds, std::optional<int> previousId) {
+Json WriteTaskRow(const MissionRecipe& mission, const Json& look, const Json& rewardKinds,
+                  std::optional<int> previousId) {
   const int number = mission.row.At("id").AsInt() + 1;
   const std::string texts = "Mission." + mission.row.At("name").AsString();
   Json row = Json::Object{{"realNameMission", texts + ".Title"},
@@ -65,7 +66,8 @@ Json WithMoreCoins(Json row, int factor) {
     Json* list = row.Find(name);
     if (!list) continue;
     for (Json& reward : list->Items()) {
-      if (reward.At("TypeReward").AsString() == "Money") reward.Set("Suma", reward.At("Suma").AsInt() * factor);
+      if (reward.At("TypeReward").AsString() == "Money")
+        reward.Set("Suma", reward.At("Suma").AsInt() * factor);
     }
   }
   return row;
