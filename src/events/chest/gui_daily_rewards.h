@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "core/config/daily_tables.h"
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Animator;
+class MeshRenderer;
+class UiButton;
+
+// The window in which one of the day's three boxes is opened: its cards are shown and shuffled into three
+// chests, and the player picks a chest.
+class GUIDailyRewards : public Component {
+ public:
+  // Opens on the day's next box. `close` runs once the prize is granted and the window hidden.
+  void Init(Callback<> close);
+
+  void OnEnable() override { blockSpawn = true; }
+  void OnDisable() override;
+
+ private:
+  void LoadMixCards();
+  Routine Spawn();
+  void ClickChest(int chest);
+  Routine ShowReward(int chest);
+  void ClickHandler();
+
+  std::vector<Ref<MeshRenderer>> materialsBox;
+  Ref<UiButton> takeAward;
+  Ref<UiButton> takeAwardTint;
+  std::vector<Ref<UiButton>> boxReward;  // Left, middle, right.
+  Ref<Animator> AninChest;
+  Ref<Animator> AnimCardMix;
+  Ref<Animator> AnimTakereward;
+  Ref<Node> CardObj;  // The revealed card,
+  Ref<Node> ItemObj;  // and the prize on it.
+  std::vector<Ref<Node>> Rewards;
+  std::vector<Ref<Node>> contents;  // The card slots.
+
+  bool clickedChest = false;
+  bool canClick = false;
+  bool blockSpawn = false;
+  Callback<> onClose;
+  std::vector<SCRDailyRewardNew::DailyReward> myreward;  // The box's cards, shuffled.
+  int reward = 0;                                        // The prize's position among them.
+
+  KV_FIELDS(GUIDailyRewards, Component, materialsBox, takeAward, takeAwardTint, boxReward, AninChest,
+            AnimCardMix, AnimTakereward, CardObj, ItemObj, Rewards, contents);
+};
+
+}  // namespace karvoss
