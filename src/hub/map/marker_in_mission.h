@@ -16,6 +16,9 @@ struct MarkerInTask {
 
 // The map's markers by objective.
 struct MarkerInMission {
+  // A location's last mission counts as a boss, and game plus has a marker of its own for those.
+  Asset<Texture> FindMarker(TaskType task, bool locationEnd) const;
+
   std::vector<MarkerInTask> Marker;
   Asset<Texture> imageHotSpot;  // For daily missions.
   KV_RECORD(MarkerInMission, Marker, imageHotSpot);

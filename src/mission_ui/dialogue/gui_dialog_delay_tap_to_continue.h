@@ -10,6 +10,9 @@ class GUIDialogueController;
 // Brings up "tap to continue" once a step of the dialogue has stood for a while.
 class GUIDialogDelayTapToContinue : public Component {
  public:
+  // From now on the hint does not wait.
+  void ShowAtOnce() { DelaySec = 0; }
+
   void OnEnable() override;
   void OnDisable() override;
   void OnFrame() override;

@@ -13,6 +13,7 @@
 #include "platform/render/screen.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/frames.h"
+#include "platform/storage/settings.h"
 #include "platform/text/format.h"
 
 namespace karvoss {
@@ -121,7 +122,9 @@ void Window::Run() {
     const auto now = SteadyClock::now();
     Duration elapsed = now - std::exchange(lastFrame, now);
     if (Application::IsPaused()) {
-      Frames::RunPhase(Phase::Background);
+      // No frames run, but what the pause saved must reach the disk, and reminders fall due.
+      Settings::Flush();
+      Frames::RunPhase(Phase::EndOfFrame);
       std::this_thread::sleep_for(kPollWhileMinimised);
       continue;
     }

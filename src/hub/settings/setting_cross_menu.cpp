@@ -1,0 +1,95 @@
+#include "hub/settings/setting_cross_menu.h"
+
+#include "audio/music_manager.h"
+#include "core/app/man_input_back_manager.h"
+#include "core/save/progress_game.h"
+#include "hub/logic_cross_menu.h"
+#include "hub/settings/settings_buttons.h"
+#include "hub/widgets/tween.h"
+#include "mission_ui/display/logic_hud_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/controls/ui_toggle.h"
+#include "platform/ui/ui_group.h"
+
+namespace karvoss {
+namespace {
+
+using State = MANGameManager::eStates;
+
+constexpr int kControlSchemes = 3;
+
+}  // namespace
+
+KV_REGISTER(SettingCrossMenu);
+
+void SettingCrossMenu::OnCreate() {
+  for (int i = 0; i < std::ssize(pages); ++i) pages[i].tab->onClick += {this, [this, i] { OpenPage(i); }};
+  BackButton->onClick += {this, &SettingCrossMenu::ClickHandlerBack};
+  NextControls->onClick += {this, &SettingCrossMenu::ClickHandlerNextControls};
+  ResetProgress->IsReset += {this, [this](bool wasReset) {
+    if (!wasReset) OpenPage(lastWindow);
+  }};
+}
+
+void SettingCrossMenu::OnEnable() {
+  AnimationPlay->Play("Options");
+  lastWindow = kControlsPage;
+  ActiveWindowsSetting(kControlsPage);
+  ShowControls();
+  tutorialToggle->SetOn(ProgressCokies::progressGame().showTutorial);
+  MANInputBackManager::Instance()->RegisterAction({this, &SettingCrossMenu::ClickHandlerBack});
+  const State state = MANGameManager::CurrentState();
+  pages.at(kResetPage).tab->node->SetActive(state == State::CrossMenu || state == State::Garage);
+}
+
+void SettingCrossMenu::OnDisable() {
+  ProgressCokies::progressGame().showTutorial = tutorialToggle->IsOn();
+  MANInputBackManager::Instance()->DestroyLast({this, &SettingCrossMenu::ClickHandlerBack});
+}
+
+void SettingCrossMenu::OpenPage(int index) {
+  if (index != kResetPage) lastWindow = index;
+  ActiveWindowsSetting(index);
+  Start(Tween(timerLoad, [panel = pages[index].panel](float t) { panel->alpha = t; }, &Time::UnscaledDelta));
+}
+
+void SettingCrossMenu::ActiveWindowsSetting(int index) {
+  for (int i = 0; i < std::ssize(pages); ++i) {
+    pages[i].panel->node->SetActive(i == index);
+    pages[i].panel->alpha = 1;
+    pages[i].highlight->SetActive(i == index);
+  }
+}
+
+void SettingCrossMenu::ClickHandlerNextControls() {
+  int& scheme = ProgressCokies::progressGame().controls;
+  if (MANGameManager::CurrentState() == State::Settings) {
+    // The mission changes the scheme itself, since it must lay its display out anew.
+    LogicHUDController::Instance()->SetEvantSetValue("Change");
+  } else {
+    scheme = (scheme + 1) % kControlSchemes;
+  }
+  ShowControls();
+}
+
+void SettingCrossMenu::ShowControls() {
+  for (int i = 0; i < std::ssize(ListControls); ++i) ListControls[i]->SetActive(i == ProgressCokies::progressGame().controls);
+}
+
+void SettingCrossMenu::ClickHandlerBack() {
+  MANInputBackManager::Instance()->DestroyLast({this, &SettingCrossMenu::ClickHandlerBack});
+  const State state = MANGameManager::CurrentState();
+  if (state == State::Settings || state == State::Pause) return LogicHUDController::Instance()->ClickHandlerBackInOption();
+  if (!closing_.IsRunning()) closing_ = Start(PlayAnimationBack());
+}
+
+Routine SettingCrossMenu::PlayAnimationBack() {
+  LogicCrossMenu::Instance()->ActiveMarkerCrossMenu();
+  MusicManager::OnFireCrossmenu();
+  AnimationPlay->SetTrigger("OptionsBackOrSubwindow");
+  co_await RealSeconds(AnimationPlay->StateLength());
+  node->SetActive(false);
+  MusicManager::SetInterfaceMusic();
+}
+
+}  // namespace karvoss
