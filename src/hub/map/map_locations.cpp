@@ -37,7 +37,7 @@ void FogLocationObj::OnEnable() {
 
 Routine FogLocationObj::FadeAll() {
   for (const Ref<UiImage>& cloud : allFogs) {
-    Start(Tween(TIMEFADE, [cloud](float t) { cloud->SetAlpha(1 - t); }));
+    Start(Tween(TIMEFADE, [cloud](float t) { cloud->color.a = 1 - t; }));
     co_await Seconds(TIMENEXTFADE);
   }
 }
