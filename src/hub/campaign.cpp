@@ -8,7 +8,9 @@
 
 namespace karvoss {
 
-LevelType Campaign::TypeInPlay() { return ProgressCokies::progressGame().PlayGamePlus ? LevelType::newGame : LevelType::normal; }
+LevelType Campaign::TypeInPlay() {
+  return ProgressCokies::progressGame().PlayGamePlus ? LevelType::newGame : LevelType::normal;
+}
 
 std::vector<Mission> Campaign::MissionsInPlay() {
   std::vector<Mission> missions;
@@ -30,8 +32,9 @@ bool Campaign::IsWon(int id) {
 bool Campaign::HasEarnedGamePlus() { return IsWon(ConfigLoader::GamePlus()->idMission); }
 
 int Campaign::CountOpenMissions() {
-  return static_cast<int>(std::ranges::count_if(ProgressCokies::levels().levelTasks,
-                                                [](const auto& save) { return save->isOpen && !save->activatedLevel; }));
+  return static_cast<int>(std::ranges::count_if(ProgressCokies::levels().levelTasks, [](const auto& save) {
+    return save->isOpen && !save->activatedLevel;
+  }));
 }
 
 int Campaign::FuelPrice(const SCRTasksRelations::TaskItem& task) {

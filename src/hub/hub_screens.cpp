@@ -21,7 +21,8 @@ void LogicCrossMenu::ClickHandlerMap(bool transiting, bool needEnters, const std
   ClickHandlerMapToMission(transiting, needEnters, blueprint, VisibleCrossMenu::kNoMission);
 }
 
-void LogicCrossMenu::ClickHandlerMapToMission(bool transiting, bool needEnters, const std::string& blueprint, int idMission) {
+void LogicCrossMenu::ClickHandlerMapToMission(bool transiting, bool needEnters, const std::string& blueprint,
+                                              int idMission) {
   MusicManager::OnDisableFireCrossmenu();
   MANGameManager::StateChange(State::Map);
   if (needEnters) Enters.push(Panel::Map);
@@ -90,10 +91,10 @@ void LogicCrossMenu::ClickHandlerGarage(bool transiting) {
 
 void LogicCrossMenu::ClickHandlerSetting() {
   MANGameManager::Transition({this, [this] {
-    MusicManager::OnDisableFireCrossmenu();
-    MusicManager::StopGui();
-    ViewObjectCrossmenu->SetVisibleSetting(true);
-  }});
+                                MusicManager::OnDisableFireCrossmenu();
+                                MusicManager::StopGui();
+                                ViewObjectCrossmenu->SetVisibleSetting(true);
+                              }});
 }
 
 void LogicCrossMenu::OpenEvent(int tab) {
@@ -122,7 +123,8 @@ Panel LogicCrossMenu::CheckTransition(bool loading) {
 void LogicCrossMenu::CheckCancelClick() {
   Log::Info("cancel ");
   const State state = MANGameManager::CurrentState();
-  if (state != State::CrossMenu && state != State::Saloon && state != State::Brief && state != State::Shop) ClickGoHome();
+  if (state != State::CrossMenu && state != State::Saloon && state != State::Brief && state != State::Shop)
+    ClickGoHome();
 }
 
 void LogicCrossMenu::ClickGoHome() {
@@ -135,9 +137,9 @@ void LogicCrossMenu::ClickGoHome() {
     return;
   }
   MANGameManager::Transition({this, [this, goTo] {
-    CloseScreen();
-    ReturnTo(goTo);
-  }});
+                                CloseScreen();
+                                ReturnTo(goTo);
+                              }});
 }
 
 void LogicCrossMenu::CloseScreen() {
@@ -179,7 +181,9 @@ void LogicCrossMenu::BindBackButton(void (LogicCrossMenu::*action)()) {
   click += {this, action};
 }
 
-void LogicCrossMenu::SetBriefing(bool show, int id, LevelType typeLevel) { ViewObjectCrossmenu->SetBriefing(show, id, {}, typeLevel); }
+void LogicCrossMenu::SetBriefing(bool show, int id, LevelType typeLevel) {
+  ViewObjectCrossmenu->SetBriefing(show, id, {}, typeLevel);
+}
 
 void LogicCrossMenu::SetBriefing(int id, Callback<> onClose) {
   ViewObjectCrossmenu->SetBriefing(true, id, std::move(onClose), LevelType::normal);

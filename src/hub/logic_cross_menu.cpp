@@ -10,12 +10,12 @@
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
 #include "events/panel/gui_events_controller.h"
+#include "garage/model/gui_garage_model.h"
 #include "hub/campaign.h"
 #include "hub/visible_cross_menu.h"
 #include "hub/yard/hub_markers.h"
 #include "hub/yard/hub_story.h"
 #include "hub/yard/hub_yard.h"
-#include "garage/model/gui_garage_model.h"
 #include "platform/app/application.h"
 #include "platform/render/camera.h"
 #include "platform/scene/search.h"
@@ -51,7 +51,8 @@ std::string BlueprintOfStat(std::string_view stat) {
 bool IsRatingDue() {
   const ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   return progress.ShowRateUs && progress.lastResult && progress.countKillBoss > 0 &&
-         ConfigLoader::TaskRelations()->Task(progress.lastid) && GUIUpperPanel::OpenInAwake == GUIShopPanel::eTypePanel::None &&
+         ConfigLoader::TaskRelations()->Task(progress.lastid) &&
+         GUIUpperPanel::OpenInAwake == GUIShopPanel::eTypePanel::None &&
          ProgressCokies::levelSave().CountWonLevels() > kWinsBeforeRating && !HubStory::IsEpiloguePending();
 }
 
@@ -133,13 +134,14 @@ void LogicCrossMenu::WireButtons() {
   const VisibleCrossMenu& view = *ViewObjectCrossmenu;
   const ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   GUIUpperPanel::Instance()->settingsButton->onClick += {this, [this] {
-    if (!IsTutorial) ClickHandlerSetting();
-  }};
+                                                           if (!IsTutorial) ClickHandlerSetting();
+                                                         }};
   btnPoliticks->onClick += {this, &LogicCrossMenu::AcceptNewPolitiocs};
   view.AchieventButton->onClick += &GameWrapper::AchievementsShow;
   view.LeaderBoardButton->onClick += &GameWrapper::LeaderboardUIShow;
   view.DeathMatchButton->onClick += {this, &LogicCrossMenu::OpenSurvival};
-  view.DeathMatchButton->node->SetActive(ProgressCokies::levelSave().HasDeathMatchOpen() && !progress.PlayGamePlus);
+  view.DeathMatchButton->node->SetActive(ProgressCokies::levelSave().HasDeathMatchOpen() &&
+                                         !progress.PlayGamePlus);
   view.surviveMode->SetActive(progress.playedDM < kSurvivalRunsWithHint);
 }
 
@@ -157,8 +159,8 @@ void LogicCrossMenu::PromptForRatingOrPrivacy() {
 Routine LogicCrossMenu::AskForRating() {
   co_await RealSeconds(kRatingDelay);
   WrapperForNewAndroidRateUs::instance()->Show({this, [this] {
-    if (RateUsWindows) RateUsWindows->SetActive(true);
-  }});
+                                                  if (RateUsWindows) RateUsWindows->SetActive(true);
+                                                }});
 }
 
 void LogicCrossMenu::AcceptNewPolitiocs() {
@@ -176,22 +178,23 @@ void LogicCrossMenu::OpenRequestedScreen() {
   if (MapLoadBlFind.empty()) {
     CheckTransition(true);
   } else {
-
     ClickHandlerMap(true, true, BlueprintOfStat(std::exchange(MapLoadBlFind, "")));
   }
 }
 
 void LogicCrossMenu::CheckCloudSave() {
   const Callback<> offer{this, [this] {
-    ProgressCokies::HasCloud = false;
-    ViewObjectCrossmenu->cloudSave->Show();
-  }};
+                           ProgressCokies::HasCloud = false;
+                           ViewObjectCrossmenu->cloudSave->Show();
+                         }};
   if (ProgressCokies::HasCloud) return offer();
   ProgressCokies::OnCloudSaveAvailable.Clear();
   ProgressCokies::OnCloudSaveAvailable += offer;
 }
 
-bool LogicCrossMenu::IsWaitingForSaloon() const { return TutorialToSaloon || ViewObjectCrossmenu->TintSallon->IsActive(); }
+bool LogicCrossMenu::IsWaitingForSaloon() const {
+  return TutorialToSaloon || ViewObjectCrossmenu->TintSallon->IsActive();
+}
 
 void LogicCrossMenu::ActiveMarkerCrossMenu() { markers_->ActiveMarkerCrossMenu(); }
 void LogicCrossMenu::UpdateMarkerBox() { markers_->UpdateMarkerBox(); }

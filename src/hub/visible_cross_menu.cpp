@@ -12,7 +12,8 @@ namespace karvoss {
 
 KV_REGISTER(VisibleCrossMenu);
 
-void VisibleCrossMenu::SetBriefing(bool show, int id, Callback<> onClose, MANLevelBuilder::ETypeConfigLevel type) {
+void VisibleCrossMenu::SetBriefing(bool show, int id, Callback<> onClose,
+                                   MANLevelBuilder::ETypeConfigLevel type) {
   briefWindow->SetActive(show);
   briefWindow->onClose = std::move(onClose);
   briefWindow->typeLevel = type;

@@ -23,7 +23,9 @@ class VisibleCrossMenu : public Component {
   void SetVisibleBar(bool visible);
 
   Ref<GUIMapControllerBase> MapInPlay() const;
-  Ref<GUIMapControllerBase> OtherMap() const { return MapInPlay() == MapStandart ? MapGamePlus : MapStandart; }
+  Ref<GUIMapControllerBase> OtherMap() const {
+    return MapInPlay() == MapStandart ? MapGamePlus : MapStandart;
+  }
 
   Ref<UiButton> AchieventButton;
   Ref<UiButton> LeaderBoardButton;
@@ -39,8 +41,9 @@ class VisibleCrossMenu : public Component {
   Ref<GUIMapControllerBase> MapStandart;
   Ref<GUIMapControllerBase> MapGamePlus;
 
-  KV_FIELDS(VisibleCrossMenu, Component, AchieventButton, LeaderBoardButton, DeathMatchButton, surviveMode, SettingPanel,
-            BarElement, TintSallon, briefWindow, cloudSave, rewardVideo, weekMission, MapStandart, MapGamePlus);
+  KV_FIELDS(VisibleCrossMenu, Component, AchieventButton, LeaderBoardButton, DeathMatchButton, surviveMode,
+            SettingPanel, BarElement, TintSallon, briefWindow, cloudSave, rewardVideo, weekMission,
+            MapStandart, MapGamePlus);
 };
 
 }  // namespace karvoss

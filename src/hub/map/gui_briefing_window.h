@@ -42,7 +42,8 @@ class GUIBriefingWindow : public Component {
   bool PlayAnimation = false;  // It plays once; a start after a refused one does not wait again.
   RoutineHandle starting_;
 
-  KV_FIELDS(GUIBriefingWindow, Component, _countMaxLevel, countFuel, fuelAnim, startBtn, closeBriefing, TutorialMapObject, fuelPrice);
+  KV_FIELDS(GUIBriefingWindow, Component, _countMaxLevel, countFuel, fuelAnim, startBtn, closeBriefing,
+            TutorialMapObject, fuelPrice);
 };
 
 }  // namespace karvoss

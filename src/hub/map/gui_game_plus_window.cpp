@@ -12,12 +12,17 @@ KV_REGISTER(GUIGamePlusWindow, GUIGameController);
 
 void GUIGamePlusWindow::OnCreate() {
   _btn->onClick += {this, &GUIGamePlusWindow::ClickChangeMission};
-  for (const Ref<UiButton>& button : {_btnClose, _closeTint}) button->onClick += {this, &GUIGamePlusWindow::Close};
+  for (const Ref<UiButton>& button : {_btnClose, _closeTint})
+    button->onClick += {this, &GUIGamePlusWindow::Close};
 }
 
-void GUIGamePlusWindow::OnEnable() { MANInputBackManager::Instance()->RegisterAction({this, &GUIGamePlusWindow::Close}); }
+void GUIGamePlusWindow::OnEnable() {
+  MANInputBackManager::Instance()->RegisterAction({this, &GUIGamePlusWindow::Close});
+}
 
-void GUIGamePlusWindow::OnDisable() { MANInputBackManager::Instance()->DestroyLast({this, &GUIGamePlusWindow::Close}); }
+void GUIGamePlusWindow::OnDisable() {
+  MANInputBackManager::Instance()->DestroyLast({this, &GUIGamePlusWindow::Close});
+}
 
 void GUIGamePlusWindow::Show() {
   node->SetActive(true);
@@ -38,7 +43,8 @@ void GUIGamePlusWindow::ClickChangeMission() {
 void GUIGameController::OnStart() { _btn->onClick += {this, &GUIGameController::OpenWindow}; }
 
 void GUIGameController::OpenWindow() {
-  ProgressCokies::progressGame().showGamePlusWindow ? windowGamePlus->ClickChangeMission() : windowGamePlus->Show();
+  ProgressCokies::progressGame().showGamePlusWindow ? windowGamePlus->ClickChangeMission()
+                                                    : windowGamePlus->Show();
   ShowMode();
 }
 

@@ -10,7 +10,9 @@ namespace karvoss {
 
 KV_REGISTER(GUIMapControllerBase);
 
-void GUIMapControllerBase::OnStart() { _clearMapFilter->onClick += {this, &GUIMapControllerBase::ClearFilterMap}; }
+void GUIMapControllerBase::OnStart() {
+  _clearMapFilter->onClick += {this, &GUIMapControllerBase::ClearFilterMap};
+}
 
 void GUIMapControllerBase::OnEnable() {
   MusicManager::StopGui();
@@ -29,7 +31,8 @@ void GUIMapControllerBase::Initialization(const std::string&) {
     if (mission.save->isOpen) InitializationItem(mission);
     if (mission.save->isOpen || !task.dailyTask) InitializationPoint(mission);
   }
-  std::ranges::stable_sort(_initializationItems, {}, [](const auto& item) { return item->Task().indexMission; });
+  std::ranges::stable_sort(_initializationItems, {},
+                           [](const auto& item) { return item->Task().indexMission; });
 }
 
 void GUIMapControllerBase::InitializationItem(const Mission& mission) {
@@ -78,6 +81,8 @@ int GUIMapControllerBase::IndexLocation() const {
   return location;
 }
 
-void GUIMapControllerBase::SetBriefing(bool show, int id) const { LogicCrossMenu::Instance()->SetBriefing(show, id, _typeLevels); }
+void GUIMapControllerBase::SetBriefing(bool show, int id) const {
+  LogicCrossMenu::Instance()->SetBriefing(show, id, _typeLevels);
+}
 
 }  // namespace karvoss

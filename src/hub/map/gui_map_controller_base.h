@@ -41,8 +41,8 @@ class GUIMapControllerBase : public Component {
   std::vector<Ref<GUIMapMissionItemBase>> _stackItems;  // Kept from earlier openings.
   bool _init = false;
 
-  KV_FIELDS(GUIMapControllerBase, Component, _typeLevels, _clearMapFilter, _parentSpawnItem, _allPoint, _prototypeStandartItem,
-            _prototypeDeathmatchItem);
+  KV_FIELDS(GUIMapControllerBase, Component, _typeLevels, _clearMapFilter, _parentSpawnItem, _allPoint,
+            _prototypeStandartItem, _prototypeDeathmatchItem);
 };
 
 }  // namespace karvoss

@@ -31,8 +31,10 @@ void GUIMapControllerStandart::Initialization(const std::string& bluePrint) {
   _totalProgress->SetActive(true);
   GUIMapControllerBase::Initialization(bluePrint);
   _buttonGamePlus->SetActive(Campaign::HasEarnedGamePlus());
-  for (const auto& item : _initializationItems) item->OnClickToTask = {this, &GUIMapControllerStandart::SelectedClickToPoint};
-  for (const auto& point : _initializationPoints) point->OnClickToPoint = {this, &GUIMapControllerStandart::ClickedPoint};
+  for (const auto& item : _initializationItems)
+    item->OnClickToTask = {this, &GUIMapControllerStandart::SelectedClickToPoint};
+  for (const auto& point : _initializationPoints)
+    point->OnClickToPoint = {this, &GUIMapControllerStandart::ClickedPoint};
 
   MapToPoint(DefaultPoint(), true);
   bluePrint.empty() ? ActiveStartPoint() : FindBlueprints(bluePrint);
@@ -46,7 +48,8 @@ void GUIMapControllerStandart::Initialization(const std::string& bluePrint) {
 void GUIMapControllerStandart::ActiveStartPoint() {
   Log::Info("initialization");
   std::vector<Ref<GUIMapPointBase>> inPlay = _initializationPoints;
-  std::erase_if(inPlay, [](const auto& point) { return !point->Save().isOpen || !point->Save().activatedLevel; });
+  std::erase_if(inPlay,
+                [](const auto& point) { return !point->Save().isOpen || !point->Save().activatedLevel; });
   if (inPlay.size() != 1) return;
   const int id = inPlay.front()->IdTask();
   ListOnly(id);
@@ -61,7 +64,9 @@ void GUIMapControllerStandart::FindBlueprints(const std::string& bluePrint) {
   std::erase_if(matches, [&](const auto& item) { return item->ActualReward() != bluePrint; });
   // A player can get here: the garage also counts rewards of later wins.
   if (matches.empty()) return Log::Warning("mission blueprint not find {}", bluePrint);
-  const auto isMatch = [&](int id) { return std::ranges::any_of(matches, [id](const auto& item) { return item->IdTask() == id; }); };
+  const auto isMatch = [&](int id) {
+    return std::ranges::any_of(matches, [id](const auto& item) { return item->IdTask() == id; });
+  };
   for (const auto& item : _initializationItems) item->node->SetActive(isMatch(item->IdTask()));
   for (const auto& point : _initializationPoints) point->SelectedPoint(isMatch(point->IdTask()));
   matches.front()->SetNewMission(true);
@@ -143,7 +148,8 @@ void GUIMapControllerStandart::MapToPoint(Ref<GUIMapPointBase> point, bool insta
   const Vec2 from = _scroll->content->AnchoredPosition();
   const Vec2 to = -UiRect::Of(point->node)->AnchoredPosition();
   if (instantly) return ScrollTo(to);
-  scrolling_ = Start(Tween(kScrollTime, [this, from, to](float t) { ScrollTo(Lerp(from, to, std::sin(t * kPi / 2))); }));
+  scrolling_ = Start(
+      Tween(kScrollTime, [this, from, to](float t) { ScrollTo(Lerp(from, to, std::sin(t * kPi / 2))); }));
 }
 
 void GUIMapControllerStandart::ScrollTo(Vec2 position) {

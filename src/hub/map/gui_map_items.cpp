@@ -27,7 +27,8 @@ void ShowOnly(const std::vector<Ref<Node>>& nodes, int index) {
 
 }  // namespace
 
-KV_REGISTER(GUIMapMissionItemBase, GUIMapMissionItemStandart, GUIMapMissionItemDeathmatch, GUINumberNameValue);
+KV_REGISTER(GUIMapMissionItemBase, GUIMapMissionItemStandart, GUIMapMissionItemDeathmatch,
+            GUINumberNameValue);
 
 void GUIMapMissionItemBase::OnStart() {
   _btn->onClick += {this, [this] { OnClickToTask(mission_); }};
@@ -47,12 +48,14 @@ void GUIMapMissionItemStandart::Initialization(const Mission& mission) {
   GUIMapMissionItemBase::Initialization(mission);
   const int step = mission.save->rewardBluePrint;
   _taskGiver->picture = ConfigLoader::AvatarsMap()->FindTexture(Task().taskGiver);
-  _nameMission->text = fmt::format("{}. {}", Task().indexMapNumber, MANLocalizationManager::GetWord(Task().realNameMission));
+  _nameMission->text =
+      fmt::format("{}. {}", Task().indexMapNumber, MANLocalizationManager::GetWord(Task().realNameMission));
   ShowOnly(_chests, step);
   ShowOnly(_difficile, step);
   ChangeSelected(false);
   SetNewMission(mission.save->isOpen && mission.save->activatedLevel);
-  if (const auto kind = ConfigLoader::TypeReward()->FindReward(ActualReward())) _rewardItem->picture = kind->Image;
+  if (const auto kind = ConfigLoader::TypeReward()->FindReward(ActualReward()))
+    _rewardItem->picture = kind->Image;
   _rewardItem->node->SetActive(step != INDEXRANDOMBOX);
   _randomReward->SetActive(step == INDEXRANDOMBOX);
 }

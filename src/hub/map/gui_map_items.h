@@ -48,7 +48,8 @@ class GUIMapMissionItemStandart : public GUIMapMissionItemBase {
   std::vector<Ref<Node>> _chests;  // Both by reward step.
   std::vector<Ref<Node>> _difficile;
 
-  KV_FIELDS(GUIMapMissionItemStandart, GUIMapMissionItemBase, _nameMission, _taskGiver, _rewardItem, _randomReward, _chests, _difficile);
+  KV_FIELDS(GUIMapMissionItemStandart, GUIMapMissionItemBase, _nameMission, _taskGiver, _rewardItem,
+            _randomReward, _chests, _difficile);
 };
 
 // One row of a leader list.

@@ -34,7 +34,8 @@ void GUIMapPointBase::Initialization(const Mission& mission) {
   mission_ = mission;
   node->SetActive(true);
   _taskGiver->picture = ConfigLoader::AvatarsMap()->FindTexture(mission.task->taskGiver);
-  _pointType->picture = ConfigLoader::MarkerMission()->FindMarker(mission.task->task, mission.task->endLocation);
+  _pointType->picture =
+      ConfigLoader::MarkerMission()->FindMarker(mission.task->task, mission.task->endLocation);
   _nameMission->text = mission.task->indexMapNumber;
   SetPlaying(*_newMission, Save().activatedLevel && !Save().isOpen);
 }
@@ -54,7 +55,9 @@ void GUIMapPointStandart::Initialization(const Mission& mission) {
 
 void GUIMapPointStandart::InitializationRewardBlueprint(const SCRTasksRelations::TaskItem& task) {
   for (const KVRewards::Reward& reward : task.rewardInSalon) {
-    if (!KVRewards::CarOfBlueprint(reward.TypeReward) || SCRSubstituteBluePrint::NeedChangeType(reward.TypeReward)) continue;
+    if (!KVRewards::CarOfBlueprint(reward.TypeReward) ||
+        SCRSubstituteBluePrint::NeedChangeType(reward.TypeReward))
+      continue;
     _parentCarBlueprint->SetActive(true);
     _carBlueprint->picture = SCRMapBlueprintConfig::Instance()->GetTexture(reward.TypeReward);
     return;

@@ -39,7 +39,8 @@ class GUIMapPointBase : public Component {
  private:
   Mission mission_;
 
-  KV_FIELDS(GUIMapPointBase, Component, _missionId, _nameMission, _btn, _newMission, _activeMission, _taskGiver, _pointType);
+  KV_FIELDS(GUIMapPointBase, Component, _missionId, _nameMission, _btn, _newMission, _activeMission,
+            _taskGiver, _pointType);
 };
 
 class GUIMapPointStandart : public GUIMapPointBase {
@@ -54,7 +55,8 @@ class GUIMapPointStandart : public GUIMapPointBase {
   Ref<UiImage> _carBlueprint;
   Ref<UiGroup> _canvasGroup;
 
-  KV_FIELDS(GUIMapPointStandart, GUIMapPointBase, _difficulty, _parentCarBlueprint, _carBlueprint, _canvasGroup);
+  KV_FIELDS(GUIMapPointStandart, GUIMapPointBase, _difficulty, _parentCarBlueprint, _carBlueprint,
+            _canvasGroup);
 };
 
 class GUIMapPointDeathMatch : public GUIMapPointBase {

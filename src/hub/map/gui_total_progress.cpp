@@ -19,7 +19,9 @@ constexpr float kScrollLead = 0.1f;  // Keeps the end of the last finished locat
 constexpr int kNoBoss = -1;
 
 // Long locations are only a little wider than short ones.
-float StripWidth(int missions) { return 20 * std::log(static_cast<float>(std::max(missions, 1))) / std::log(1.15f); }
+float StripWidth(int missions) {
+  return 20 * std::log(static_cast<float>(std::max(missions, 1))) / std::log(1.15f);
+}
 
 int PercentWon() {
   int won = 0;

@@ -57,8 +57,8 @@ class GUITotalProgressController : public Component {
   Ref<UiText> progressValue;
   bool _opened = false;
 
-  KV_FIELDS(GUITotalProgressController, Component, _closeButton, _mainButton, _mainAnimator, _totalProgressItems, rect,
-            _btnStandart, _btnGamePlus, familySave, progressValue);
+  KV_FIELDS(GUITotalProgressController, Component, _closeButton, _mainButton, _mainAnimator,
+            _totalProgressItems, rect, _btnStandart, _btnGamePlus, familySave, progressValue);
 };
 
 }  // namespace karvoss

@@ -8,7 +8,8 @@ namespace karvoss {
 
 Asset<Texture> MarkerInMission::FindMarker(TaskType task, bool locationEnd) const {
   if (locationEnd) task = TaskType::KillBoss;
-  if (task == TaskType::KillBoss && ProgressCokies::progressGame().PlayGamePlus) return ConfigLoader::GamePlusMarker()->GamePlusMapMarker;
+  if (task == TaskType::KillBoss && ProgressCokies::progressGame().PlayGamePlus)
+    return ConfigLoader::GamePlusMarker()->GamePlusMapMarker;
   const auto marker = FindBy(Marker, &MarkerInTask::task, task);
   return marker ? marker->image : nullptr;
 }

@@ -71,10 +71,14 @@ void GiverDialog::ShowOffer(const Mission& mission) {
 void GiverDialog::ShowDailyOffer() {
   const SCRSaloonDailyTask& config = *ConfigLoader::SaloonTask();
   const auto& run = ProgressCokies::levelSave().saloonDayliTask;
-  const int needed = run.initDayliMission ? run.countInitMission : ProgressCokies::levelSave().GetOpenDayliTask();
+  const int needed =
+      run.initDayliMission ? run.countInitMission : ProgressCokies::levelSave().GetOpenDayliTask();
   fbcomplete->InitBluePrints(run.countWin, needed);
   ShowRewards(SaloonRewards::ForDailyRun(needed));
-  Say(!run.initDayliMission ? RandomLine(config.startDialog) : run.countWin < needed ? RandomLine(config.intermediateDialog) : "", true);
+  Say(!run.initDayliMission   ? RandomLine(config.startDialog)
+      : run.countWin < needed ? RandomLine(config.intermediateDialog)
+                              : "",
+      true);
 }
 
 void GiverDialog::ShowReward(const SCRTasksRelations::TaskItem& task) {
@@ -112,7 +116,8 @@ void GiverDialog::ShowRewards(const std::vector<KVRewards::Reward>& rewards) {
     const KVRewards::Reward reward = SaloonRewards::Substituted(rewards[i]);
     const Ref<Node> slot = PrizeZone->Child(i);
     slot->SetActive(true);
-    slot->Child(0)->Get<UiImage>()->picture = ConfigLoader::TypeReward()->FindReward(reward.TypeReward)->Image;
+    slot->Child(0)->Get<UiImage>()->picture =
+        ConfigLoader::TypeReward()->FindReward(reward.TypeReward)->Image;
     slot->GetInChildren<UiText>()->text = fmt::format("+{}", reward.Suma);
   }
 }

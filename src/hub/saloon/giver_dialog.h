@@ -64,8 +64,9 @@ class GiverDialog : public Component {
   bool isSkip = false;
   RoutineHandle TextStart;
 
-  KV_FIELDS(GiverDialog, Component, accept, missionName, _missionNumber, _missionText, _dialog, CountFuelTxt, _noFuel, _okFuel,
-            _fuelUse, AcceptTxt, RewardTxt, ContinueTxt, skipText, PrizeZone, fbcomplete, letterDelay);
+  KV_FIELDS(GiverDialog, Component, accept, missionName, _missionNumber, _missionText, _dialog, CountFuelTxt,
+            _noFuel, _okFuel, _fuelUse, AcceptTxt, RewardTxt, ContinueTxt, skipText, PrizeZone, fbcomplete,
+            letterDelay);
 };
 
 }  // namespace karvoss

@@ -31,14 +31,17 @@ class GUISaloonTaskGiverInfo : public Component {
   Ref<Node> _tutorial;
   Ref<UiGroup> _canvasGroup;
 
-  KV_FIELDS(GUISaloonTaskGiverInfo, Component, _idTaskGiver, _btn, _newMissionIndication, _rewardIndication, _tutorial, _canvasGroup);
+  KV_FIELDS(GUISaloonTaskGiverInfo, Component, _idTaskGiver, _btn, _newMissionIndication, _rewardIndication,
+            _tutorial, _canvasGroup);
 };
 
 // The row of givers. A tapped one slides to this node's own position and grows, while the others fade out.
 class GUITransformLayout : public Component {
  public:
   // Hidden ones too, in no fixed order.
-  std::vector<Ref<GUISaloonTaskGiverInfo>> Givers() const { return node->GetAllInChildren<GUISaloonTaskGiverInfo>(Hidden::Include); }
+  std::vector<Ref<GUISaloonTaskGiverInfo>> Givers() const {
+    return node->GetAllInChildren<GUISaloonTaskGiverInfo>(Hidden::Include);
+  }
   // Throws when there is no such giver.
   Ref<GUISaloonTaskGiverInfo> Giver(int index) const;
 

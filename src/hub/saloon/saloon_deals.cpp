@@ -26,7 +26,8 @@ void SaloonMan::ClickedTaskGiver() {
   if (!selectedGiverTask || _toGarage) return;
   const auto& [task, save] = *selectedGiverTask;
   auto& run = ProgressCokies::levelSave().saloonDayliTask;
-  if (task->dailyTask && !std::exchange(run.initDayliMission, true)) run.countInitMission = ProgressCokies::levelSave().GetOpenDayliTask();
+  if (task->dailyTask && !std::exchange(run.initDayliMission, true))
+    run.countInitMission = ProgressCokies::levelSave().GetOpenDayliTask();
   save->isOpen = true;
 
   MusicManager::SetDisableSaloonNoise();
@@ -42,7 +43,8 @@ void SaloonMan::ClickHandlerRewardInMission() {
   const auto [task, save] = *selectedGiverTask;
   if (std::exchange(save->tookThePrize, true)) return;
   MusicManager::SoundRewardInSaloon();
-  SaloonRewards::Outcome outcome = SaloonRewards::Grant(task->rewardInSalon, SaloonRewards::Source::Mission, "For task: " + task->name);
+  SaloonRewards::Outcome outcome =
+      SaloonRewards::Grant(task->rewardInSalon, SaloonRewards::Source::Mission, "For task: " + task->name);
   outcome.leadsToGarage |= SaloonRewards::BeginsUpgradeTutorial();
   FinishCollecting(outcome);
   if (!outcome.opensMine) return;
@@ -54,7 +56,8 @@ void SaloonMan::GetMyDailyReward() {
   const auto run = std::exchange(ProgressCokies::levelSave().saloonDayliTask, {});
   if (run.countInitMission == 0) return;
   ProgressCokies::progressGame().timeDailyTask = Clock::UtcNow();
-  FinishCollecting(SaloonRewards::Grant(SaloonRewards::ForDailyRun(run.countInitMission), SaloonRewards::Source::DailyRun, "For task: uniq mission "));
+  FinishCollecting(SaloonRewards::Grant(SaloonRewards::ForDailyRun(run.countInitMission),
+                                        SaloonRewards::Source::DailyRun, "For task: uniq mission "));
 }
 
 void SaloonMan::FinishCollecting(const SaloonRewards::Outcome& outcome) {

@@ -35,11 +35,14 @@ KV_REGISTER(SaloonMan);
 
 void SaloonMan::OnCreate() {
   dialogWindow->accept->onClick += {this, &SaloonMan::Accept};
-  for (const Ref<UiButton>& button : {closeBtn, closeBtnTab}) button->onClick += {this, &SaloonMan::CloseDialogWindow};
+  for (const Ref<UiButton>& button : {closeBtn, closeBtnTab})
+    button->onClick += {this, &SaloonMan::CloseDialogWindow};
   transformLayout->onChoosed += {this, &SaloonMan::TaskGiverClicked};
 }
 
-void SaloonMan::OnStart() { GUIUpperPanel::Instance()->_newShopPanel->OnClose += {this, &SaloonMan::RefrashTextFuel}; }
+void SaloonMan::OnStart() {
+  GUIUpperPanel::Instance()->_newShopPanel->OnClose += {this, &SaloonMan::RefrashTextFuel};
+}
 
 void SaloonMan::OnEnable() {
   MusicManager::OnSaloonOpenDoor();
@@ -82,10 +85,12 @@ bool SaloonMan::IsSaloonReward() {
 void SaloonMan::SetTaskGiver() {
   tasks_ = Campaign::MissionsInPlay();
   std::erase_if(tasks_, [](const Mission& mission) { return !mission.save->activatedLevel; });
-  const auto daily = std::ranges::stable_partition(tasks_, [](const Mission& mission) { return !mission.save->IsDaily(); });
+  const auto daily =
+      std::ranges::stable_partition(tasks_, [](const Mission& mission) { return !mission.save->IsDaily(); });
   for (const Mission& mission : tasks_) {
     const Ref<GUISaloonTaskGiverInfo> giver = transformLayout->Giver(mission.task->taskGiver);
-    const bool isNew = !mission.save->isOpen || mission.save->IsDaily() || Campaign::IsMultiStage(*mission.task);
+    const bool isNew =
+        !mission.save->isOpen || mission.save->IsDaily() || Campaign::IsMultiStage(*mission.task);
     // A giver with several missions offers the first.
     if (!giver->node->IsActive()) Present(*giver, isNew ? Indication::newMission : Indication::disableAll);
   }
@@ -124,7 +129,8 @@ void SaloonMan::TaskGiverClicked(int index, bool reverse) {
 }
 
 void SaloonMan::OpenDialog(int giver) {
-  const auto first = std::ranges::find(tasks_, giver, [](const Mission& mission) { return mission.task->taskGiver; });
+  const auto first =
+      std::ranges::find(tasks_, giver, [](const Mission& mission) { return mission.task->taskGiver; });
   selectedGiverTask = first == tasks_.end() ? std::nullopt : std::optional(*first);
   MANInputBackManager::Instance()->RegisterAction({this, &SaloonMan::CloseDialogWindow});
   if (!selectedGiverTask) return dialogWindow->ShowDailyReward();

@@ -10,8 +10,8 @@ class GiverDialog;
 class GUIBossProgress;
 class GUIButtonMine;
 
-// The saloon, where missions are taken and their rewards collected. While any reward waits, only the givers who
-// hold one are there.
+// The saloon, where missions are taken and their rewards collected. While any reward waits, only the givers
+// who hold one are there.
 class SaloonMan : public Component {
  public:
   // The next time that missions are offered, this mission's giver speaks up by itself.
@@ -62,7 +62,7 @@ class SaloonMan : public Component {
   bool _exactorMission = false;   // The hint also points at the daily giver.
   bool _exactorComplete = false;  // No giver speaks up by itself.
 
-  std::vector<Mission> tasks_;           // On offer, or in reward mode those whose reward waits.
+  std::vector<Mission> tasks_;               // On offer, or in reward mode those whose reward waits.
   std::optional<Mission> selectedGiverTask;  // None for the daily reward.
   std::optional<int> IdOpenTaskGiver;
   GUISaloonTaskGiverInfo::ETypeIndication chosenIndication_{};
@@ -73,8 +73,9 @@ class SaloonMan : public Component {
   RoutineHandle _loadAutoOpenWindows;
   RoutineHandle _tutorialTapTaskGiver;
 
-  KV_FIELDS(SaloonMan, Component, transformLayout, TaskGiver, dialogWindow, closeBtn, closeBtnTab, TutorialSaloonMission,
-            TutorialSaloonReward, bossPbr, _mineButton, _exactorMission, _exactorComplete);
+  KV_FIELDS(SaloonMan, Component, transformLayout, TaskGiver, dialogWindow, closeBtn, closeBtnTab,
+            TutorialSaloonMission, TutorialSaloonReward, bossPbr, _mineButton, _exactorMission,
+            _exactorComplete);
 };
 
 }  // namespace karvoss

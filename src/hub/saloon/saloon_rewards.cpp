@@ -29,11 +29,12 @@ Goods GrantAmount(const KVRewards::Reward& reward, const std::string& reason) {
     shop.AddPremMoney(reward.Suma, reason, kPlace);
     return Goods::Premium;
   }
-  const std::tuple<std::string_view, int&, Goods> counters[] = {{"Fuel", ProgressCokies::progressGame().countFuel, Goods::Fuel},
-                                                                {"BluePrintArmor", shop.bluePrintArmor, Goods::BlArror},
-                                                                {"BluePrintDamage", shop.bluePrintDamage, Goods::BlDamege},
-                                                                {"BluePrintEngine", shop.bluePrintSpeed, Goods::BlEngine},
-                                                                {"BluePrintFuel", shop.bluePrintFuel, Goods::BlFuel}};
+  const std::tuple<std::string_view, int&, Goods> counters[] = {
+      {"Fuel", ProgressCokies::progressGame().countFuel, Goods::Fuel},
+      {"BluePrintArmor", shop.bluePrintArmor, Goods::BlArror},
+      {"BluePrintDamage", shop.bluePrintDamage, Goods::BlDamege},
+      {"BluePrintEngine", shop.bluePrintSpeed, Goods::BlEngine},
+      {"BluePrintFuel", shop.bluePrintFuel, Goods::BlFuel}};
   for (const auto& [name, count, goods] : counters) {
     if (name != kind) continue;
     count += reward.Suma;
@@ -47,10 +48,12 @@ bool ChangeCarBlueprint(int index, int amount, SaloonRewards::Source source) {
   ProgressCokies::Shop::Car& car = ProgressCokies::shop().cars.at(index);
   car.SetBluePrint(car.bluePrint + amount);
   car.showPrint += car.bluePrint;
-  const bool isMilestone = car.bluePrint == 1 || car.bluePrint == ConfigLoader::CarUpgrade()->Cars.at(index).CountBluePrint;
+  const bool isMilestone =
+      car.bluePrint == 1 || car.bluePrint == ConfigLoader::CarUpgrade()->Cars.at(index).CountBluePrint;
   if (car.bluePrintShow == 0 || (!isMilestone && source == SaloonRewards::Source::Mission)) return false;
   GUIGarageModel::LoadToCar = index;
-  if (index == kFirstBlueprintCar && car.bluePrint == 1 && !std::exchange(ProgressCokies::progressGame().showCollectCar, true)) {
+  if (index == kFirstBlueprintCar && car.bluePrint == 1 &&
+      !std::exchange(ProgressCokies::progressGame().showCollectCar, true)) {
     GUIGarageModel::ShowTutorial = GUIDataTutorial::eTypeTurorial::collectCar;
   }
   return isMilestone;
@@ -64,13 +67,17 @@ KVRewards::Reward SaloonRewards::Substituted(KVRewards::Reward reward) {
   return reward;
 }
 
-std::vector<KVRewards::Reward> SaloonRewards::ForDailyRun(int missions) { return ConfigLoader::SaloonTask()->Rewards().at(missions - 1); }
+std::vector<KVRewards::Reward> SaloonRewards::ForDailyRun(int missions) {
+  return ConfigLoader::SaloonTask()->Rewards().at(missions - 1);
+}
 
-SaloonRewards::Outcome SaloonRewards::Grant(const std::vector<KVRewards::Reward>& rewards, Source source, const std::string& reason) {
+SaloonRewards::Outcome SaloonRewards::Grant(const std::vector<KVRewards::Reward>& rewards, Source source,
+                                            const std::string& reason) {
   Outcome outcome;
   for (const KVRewards::Reward& listed : rewards) {
     const KVRewards::Reward reward = Substituted(listed);
-    const bool isForMissionsOnly = reward.TypeReward == "Mines" || reward.TypeReward.starts_with("BluePrintBoss");
+    const bool isForMissionsOnly =
+        reward.TypeReward == "Mines" || reward.TypeReward.starts_with("BluePrintBoss");
     if (isForMissionsOnly && source == Source::DailyRun) continue;
     if (const std::optional<int> car = KVRewards::CarOfBlueprint(reward.TypeReward)) {
       outcome.leadsToGarage |= ChangeCarBlueprint(*car, reward.Suma, source);

@@ -20,7 +20,8 @@ class SaloonRewards {
   static KVRewards::Reward Substituted(KVRewards::Reward reward);
   static std::vector<KVRewards::Reward> ForDailyRun(int missions);
 
-  static Outcome Grant(const std::vector<KVRewards::Reward>& rewards, Source source, const std::string& reason);
+  static Outcome Grant(const std::vector<KVRewards::Reward>& rewards, Source source,
+                       const std::string& reason);
   // True once, when the player first holds enough for an upgrade; it sets the garage's tutorial up.
   static bool BeginsUpgradeTutorial();
 };

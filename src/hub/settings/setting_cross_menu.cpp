@@ -27,8 +27,8 @@ void SettingCrossMenu::OnCreate() {
   BackButton->onClick += {this, &SettingCrossMenu::ClickHandlerBack};
   NextControls->onClick += {this, &SettingCrossMenu::ClickHandlerNextControls};
   ResetProgress->IsReset += {this, [this](bool wasReset) {
-    if (!wasReset) OpenPage(lastWindow);
-  }};
+                               if (!wasReset) OpenPage(lastWindow);
+                             }};
 }
 
 void SettingCrossMenu::OnEnable() {
@@ -73,13 +73,15 @@ void SettingCrossMenu::ClickHandlerNextControls() {
 }
 
 void SettingCrossMenu::ShowControls() {
-  for (int i = 0; i < std::ssize(ListControls); ++i) ListControls[i]->SetActive(i == ProgressCokies::progressGame().controls);
+  for (int i = 0; i < std::ssize(ListControls); ++i)
+    ListControls[i]->SetActive(i == ProgressCokies::progressGame().controls);
 }
 
 void SettingCrossMenu::ClickHandlerBack() {
   MANInputBackManager::Instance()->DestroyLast({this, &SettingCrossMenu::ClickHandlerBack});
   const State state = MANGameManager::CurrentState();
-  if (state == State::Settings || state == State::Pause) return LogicHUDController::Instance()->ClickHandlerBackInOption();
+  if (state == State::Settings || state == State::Pause)
+    return LogicHUDController::Instance()->ClickHandlerBackInOption();
   if (!closing_.IsRunning()) closing_ = Start(PlayAnimationBack());
 }
 

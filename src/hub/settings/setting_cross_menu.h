@@ -50,8 +50,8 @@ class SettingCrossMenu : public Component {
   int lastWindow = kControlsPage;  // Where a cancelled reset returns to.
   RoutineHandle closing_;
 
-  KV_FIELDS(SettingCrossMenu, Component, pages, BackButton, NextControls, ListControls, ResetProgress, tutorialToggle,
-            AnimationPlay, timerLoad);
+  KV_FIELDS(SettingCrossMenu, Component, pages, BackButton, NextControls, ListControls, ResetProgress,
+            tutorialToggle, AnimationPlay, timerLoad);
 };
 
 }  // namespace karvoss

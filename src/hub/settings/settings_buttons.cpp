@@ -30,10 +30,13 @@ void GUIResetProgress::ClickHandlerNoReset() {
 }
 
 void GUIButtonLanguage::OnStart() {
-  node->Get<UiButton>()->onClick += {this, [this] { MANLocalizationManager::Instance()->SaveNextAvailableLanguage(language); }};
+  node->Get<UiButton>()->onClick +=
+      {this, [this] { MANLocalizationManager::Instance()->SaveNextAvailableLanguage(language); }};
 }
 
-void GUIButtonLanguage::OnFrame() { chosenMark->SetActive(MANLocalizationManager::Instance()->currentlyLanguageCode() == language); }
+void GUIButtonLanguage::OnFrame() {
+  chosenMark->SetActive(MANLocalizationManager::Instance()->currentlyLanguageCode() == language);
+}
 
 void GUIGdprButton::OnStart() {
   node->SetActive(!GlobalGame::Instance()->isNBO);

@@ -41,7 +41,8 @@ int AmountOf(Goods goods) {
   }
 }
 
-// Closes in on the saved amount, quickly at first. It follows the save, so a second change cannot leave a stale number.
+// Closes in on the saved amount, quickly at first. It follows the save, so a second change cannot leave a
+// stale number.
 Routine SetNumberTexts(Ref<UiText> label, Goods goods, int shown) {
   for (float elapsed = 0; elapsed < kCountingTime;) {
     co_await EndOfFrame();
@@ -126,7 +127,8 @@ void GUIUpperPanel::ChangeTypePanel(eTypePanel panel) {
   if (panel == eTypePanel::Crossmenu && OpenInAwake == Goods::None) ShowIntro();
   typePanel = panel;
   const bool leadsHome = panel == eTypePanel::Saloon || panel == eTypePanel::Map;
-  backButton->node->SetActive(panel == eTypePanel::Garage || (leadsHome && !ProgressCokies::progressGame().TapTutorial));
+  backButton->node->SetActive(panel == eTypePanel::Garage ||
+                              (leadsHome && !ProgressCokies::progressGame().TapTutorial));
   backShopButton->node->SetActive(panel == eTypePanel::Shop);
   settingsButton->node->SetActive(panel == eTypePanel::Crossmenu);
 }
@@ -139,7 +141,8 @@ void GUIUpperPanel::SetGarageView(bool show, bool up) {
 bool GUIUpperPanel::ButtonsInteractable() const { return _coinsButton->interactable; }
 
 void GUIUpperPanel::SetButtonsInteractable(bool interactable) {
-  for (const Ref<UiButton>& button : {_specialShop, _bluePrintsButton, _premButton, _coinsButton}) button->interactable = interactable;
+  for (const Ref<UiButton>& button : {_specialShop, _bluePrintsButton, _premButton, _coinsButton})
+    button->interactable = interactable;
   _blockTutorial = !interactable;
   RefreshFuelButton();
 }

@@ -21,12 +21,13 @@ bool Owns(int car) { return ProgressCokies::shop().cars.at(car).bought; }
 bool IsHalloweenIntroDue() {
   const SCRHalloweenEventStart& season = *ConfigLoader::HalloweenEvent();
   return !ProgressCokies::progressGame().halloweenWindowOpened && Campaign::IsWon(season.idMissionOpen) &&
-         season.GetDateEndHalloweenEvent().Date() != Clock::UtcNow().Date() && !Owns(Helpers::HALLOWEENEVENTCAR);
+         season.GetDateEndHalloweenEvent().Date() != Clock::UtcNow().Date() &&
+         !Owns(Helpers::HALLOWEENEVENTCAR);
 }
 
 bool IsWarningDue() {
-  return GUIUpperPanel::ShowDayWarning && !Owns(Helpers::DIZEDEDEVINDEX) && ProgressCokies::gamesMission().gameDays % 2 == 0 &&
-         KVGameConfig::CountDaysLeft() > 0;
+  return GUIUpperPanel::ShowDayWarning && !Owns(Helpers::DIZEDEDEVINDEX) &&
+         ProgressCokies::gamesMission().gameDays % 2 == 0 && KVGameConfig::CountDaysLeft() > 0;
 }
 
 }  // namespace
@@ -37,9 +38,11 @@ void GUIUpperPanel::ShowIntro() const {
   const bool isMegapackDue = megapacks.GetActiveWindow().has_value();
   if (IsHalloweenIntroDue()) {
     windowIntro->SetActive(true);
-  } else if (!progress.zovorevadWindowOpened && Campaign::IsWon(SCRZovorevadEventConfig::Instance()->openAfterMission)) {
+  } else if (!progress.zovorevadWindowOpened &&
+             Campaign::IsWon(SCRZovorevadEventConfig::Instance()->openAfterMission)) {
     zovorevadIntro->SetActive(true);
-  } else if (!progress.VeridirerovOpened && Campaign::IsWon(SCRBossCarsEvents::Instance()->GetIdsAndCar(0).id)) {
+  } else if (!progress.VeridirerovOpened &&
+             Campaign::IsWon(SCRBossCarsEvents::Instance()->GetIdsAndCar(0).id)) {
     veridirerovIntro->SetActive(true);
   } else if (!progress.showGamePlusWindow && !progress.PlayGamePlus && Campaign::HasEarnedGamePlus()) {
     gamePlusWindow->Show();

@@ -24,10 +24,11 @@ const std::map<Goods, Tab> kTabOfPage{{Goods::Coins, Tab::Coins},
                                       {Goods::Blueprints, Tab::BluePrint},
                                       {Goods::CarsBluePrints, Tab::CarsBluePrints}};
 
-const std::map<Item, int> kFixedCards{{Item::BluePrintRocket, 0}, {Item::BluePrintArmor, 1}, {Item::BluePrintEngine, 2},
-                                      {Item::BluePrintFuel, 3},   {Item::BlueCar2, 0},       {Item::BlueCar3, 1},
-                                      {Item::BlueCar4, 2},        {Item::BlueCar5, 3},       {Item::BluePrintCar11, 4},
-                                      {Item::BossEventCar, 5},    {Item::Vazuduve, 6}};
+const std::map<Item, int> kFixedCards{
+    {Item::BluePrintRocket, 0}, {Item::BluePrintArmor, 1}, {Item::BluePrintEngine, 2},
+    {Item::BluePrintFuel, 3},   {Item::BlueCar2, 0},       {Item::BlueCar3, 1},
+    {Item::BlueCar4, 2},        {Item::BlueCar5, 3},       {Item::BluePrintCar11, 4},
+    {Item::BossEventCar, 5},    {Item::Vazuduve, 6}};
 
 bool IsHubTutorialOn() {
   const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance();
@@ -63,7 +64,9 @@ void ResumeSoundOf(GUIUpperPanel::eTypePanel panel) {
 
 }  // namespace
 
-void GUIUpperPanel::ActiveSoundEffectShop(bool active) const { active ? ResumeSoundOf(lastTypePanel) : StopSoundOf(typePanel); }
+void GUIUpperPanel::ActiveSoundEffectShop(bool active) const {
+  active ? ResumeSoundOf(lastTypePanel) : StopSoundOf(typePanel);
+}
 
 void GUIUpperPanel::EnterShop() {
   if (typePanel == eTypePanel::Shop) return;
@@ -77,11 +80,13 @@ void GUIUpperPanel::OpenWindowShop(Goods pan, int needValue, Item typeBuy) {
   if (pan == Goods::Coins) typeBuy = Item::Coins;
   if (pan == Goods::Fuel) typeBuy = Item::Fuel;
   MANGameManager::Transition({this, [=, this] {
-    EnterShop();
-    if (!kTabOfPage.contains(pan)) return;
-    _newShopPanel->SetPanel(kTabOfPage.at(pan));
-    if (needValue != 0 && pan != Goods::Premium) _newShopPanel->SetIndexCards(IndexBuyProduct(kTabOfPage.at(pan), needValue, typeBuy));
-  }});
+                                EnterShop();
+                                if (!kTabOfPage.contains(pan)) return;
+                                _newShopPanel->SetPanel(kTabOfPage.at(pan));
+                                if (needValue != 0 && pan != Goods::Premium)
+                                  _newShopPanel->SetIndexCards(
+                                      IndexBuyProduct(kTabOfPage.at(pan), needValue, typeBuy));
+                              }});
 }
 
 Routine GUIUpperPanel::OpenRequestedPage() {
@@ -93,29 +98,38 @@ Routine GUIUpperPanel::OpenRequestedPage() {
 
 int GUIUpperPanel::IndexBuyProduct(Tab typePurchase, int needValue, Item typeBuy) {
   if (kFixedCards.contains(typeBuy)) return kFixedCards.at(typeBuy);
-  const int have = typeBuy == Item::Coins ? ProgressCokies::shop().money : typeBuy == Item::Fuel ? ProgressCokies::progressGame().countFuel : 0;
-  const auto& offers = FindBy(ConfigLoader::NewShop()->values, &SCRShopMagazine::PuschasesType::typeBuy, typePurchase)->values;
+  const int have = typeBuy == Item::Coins  ? ProgressCokies::shop().money
+                   : typeBuy == Item::Fuel ? ProgressCokies::progressGame().countFuel
+                                           : 0;
+  const auto& offers =
+      FindBy(ConfigLoader::NewShop()->values, &SCRShopMagazine::PuschasesType::typeBuy, typePurchase)->values;
   int index = 0;
-  while (index + 1 < std::ssize(offers) && offers[index].TypeAndValue.at(0).value <= needValue - have) ++index;
+  while (index + 1 < std::ssize(offers) && offers[index].TypeAndValue.at(0).value <= needValue - have)
+    ++index;
   // The fuel page's first card shows the tank.
   return typePurchase == Tab::Fuel ? index + 1 : index;
 }
 
 void GUIUpperPanel::ClickTab(Tab tab) {
   if (IsHubTutorialOn()) return;
-  if (typePanel == eTypePanel::Shop || IsInMission()) return _newShopPanel->SetTypePanel(static_cast<int>(tab));
+  if (typePanel == eTypePanel::Shop || IsInMission())
+    return _newShopPanel->SetTypePanel(static_cast<int>(tab));
   MANGameManager::Transition({this, [this, tab] {
-    EnterShop();
-    _newShopPanel->SetTypePanel(static_cast<int>(tab));
-    if (tab != Tab::MegaPack) return;
-    const auto packs = ConfigLoader::ShowMegapacksLevels()->GetShowMegapack(ProgressCokies::levels().CountWonLevels());
-    if (!packs.empty()) _newShopPanel->SetIndexMegaCards(static_cast<int>(packs.size()) - 1);
-  }});
+                                EnterShop();
+                                _newShopPanel->SetTypePanel(static_cast<int>(tab));
+                                if (tab != Tab::MegaPack) return;
+                                const auto packs = ConfigLoader::ShowMegapacksLevels()->GetShowMegapack(
+                                    ProgressCokies::levels().CountWonLevels());
+                                if (!packs.empty())
+                                  _newShopPanel->SetIndexMegaCards(static_cast<int>(packs.size()) - 1);
+                              }});
 }
 
 void GUIUpperPanel::SetSpecialOffer() { ClickTab(Tab::MegaPack); }
 
-void GUIUpperPanel::ClickBackShop() { MANGameManager::Transition({this, &GUIUpperPanel::ClickBackShopInstantly}); }
+void GUIUpperPanel::ClickBackShop() {
+  MANGameManager::Transition({this, &GUIUpperPanel::ClickBackShopInstantly});
+}
 
 void GUIUpperPanel::ClickBackShopInstantly() {
   ActiveSoundEffectShop(true);

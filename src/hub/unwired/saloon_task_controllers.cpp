@@ -5,14 +5,17 @@ namespace {
 
 using Indication = GUISaloonTaskGiverInfo::ETypeIndication;
 
-bool RewardWaits(const Mission& mission) { return mission.save->winRewardSalon && !mission.save->tookThePrize; }
+bool RewardWaits(const Mission& mission) {
+  return mission.save->winRewardSalon && !mission.save->tookThePrize;
+}
 
 }  // namespace
 
 KV_REGISTER(GUISaloonTaskControllerBase, GUISaloonTaskControllerTaskRelations);
 
 Ref<GUISaloonTaskGiverInfo> GUISaloonTaskControllerBase::GetTaskGiver(int id) const {
-  const auto found = std::ranges::find(_taskGiver, id, [](const auto& giver) { return giver->IdTaskGiver(); });
+  const auto found =
+      std::ranges::find(_taskGiver, id, [](const auto& giver) { return giver->IdTaskGiver(); });
   return found == _taskGiver.end() ? nullptr : *found;
 }
 
@@ -35,11 +38,14 @@ void GUISaloonTaskControllerTaskRelations::InitializationMissions() {
 void GUISaloonTaskControllerTaskRelations::InitializationReward() {
   for (const Mission& mission : Campaign::MissionsInPlay()) {
     if (!RewardWaits(mission) || mission.task->task == TaskType::DeatchMatch) continue;
-    if (!Present(mission, Indication::reward)) Log::Error("Reward task giver null, id task giver {}", mission.task->taskGiver);
+    if (!Present(mission, Indication::reward))
+      Log::Error("Reward task giver null, id task giver {}", mission.task->taskGiver);
   }
 }
 
-bool GUISaloonTaskControllerTaskRelations::CheckReward() const { return std::ranges::any_of(Campaign::MissionsInPlay(), RewardWaits); }
+bool GUISaloonTaskControllerTaskRelations::CheckReward() const {
+  return std::ranges::any_of(Campaign::MissionsInPlay(), RewardWaits);
+}
 
 bool GUISaloonTaskControllerTaskRelations::Present(const Mission& mission, Indication indication) const {
   const Ref<GUISaloonTaskGiverInfo> giver = GetTaskGiver(mission.task->taskGiver);

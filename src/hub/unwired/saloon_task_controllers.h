@@ -18,7 +18,8 @@ class GUISaloonTaskControllerBase : public Component {
  protected:
   std::vector<Ref<GUISaloonTaskGiverInfo>> _taskGiver;
 
-  KV_FIELDS(GUISaloonTaskControllerBase, Component, _taskGiver, Initialization, InitializationMissions, InitializationReward);
+  KV_FIELDS(GUISaloonTaskControllerBase, Component, _taskGiver, Initialization, InitializationMissions,
+            InitializationReward);
 };
 
 // Marks them by the campaign in play.

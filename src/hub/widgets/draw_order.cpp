@@ -31,7 +31,9 @@ class GUIOtherCameraDeactivator : public Component {
 // Lifts a label above, or sinks it below, the rest of its canvas.
 class TextRenderQueue : public Component {
  public:
-  void OnEnable() override { text->GetOrAdd<Canvas>()->order = Canvas::RootOf(text)->order + renderQueue - kUsualQueue; }
+  void OnEnable() override {
+    text->GetOrAdd<Canvas>()->order = Canvas::RootOf(text)->order + renderQueue - kUsualQueue;
+  }
 
  private:
   static constexpr int kUsualQueue = 3000;

@@ -35,8 +35,10 @@ class HubCamera : public Component {
 
   void Turn() {
     if (std::max(std::abs(NowPosition.x), std::abs(NowPosition.y)) < kSlowestMovement) return;
-    const Quat turned = node->Rotation() * FromEuler(Vec3{NowPosition.y, -NowPosition.x, 0} * SensitivitySwipe);
-    node->SetRotation({turned.w, Clamp(turned.x, DownBorder, UpBorder), Clamp(turned.y, leftBorder, rightBorder), 0});
+    const Quat turned =
+        node->Rotation() * FromEuler(Vec3{NowPosition.y, -NowPosition.x, 0} * SensitivitySwipe);
+    node->SetRotation(
+        {turned.w, Clamp(turned.x, DownBorder, UpBorder), Clamp(turned.y, leftBorder, rightBorder), 0});
   }
 
   // Limits of the rotation's quaternion components: x for up and down, y for the sides.
@@ -53,7 +55,8 @@ class HubCamera : public Component {
   Vec2 SwipeLastTouch{};
   float currentTimeSwipe = 0;
 
-  KV_FIELDS(HubCamera, Component, UpBorder, DownBorder, rightBorder, leftBorder, CoefSwipe, SensitivitySwipe, maxTimeSwipe);
+  KV_FIELDS(HubCamera, Component, UpBorder, DownBorder, rightBorder, leftBorder, CoefSwipe, SensitivitySwipe,
+            maxTimeSwipe);
 };
 
 KV_REGISTER(HubCamera);

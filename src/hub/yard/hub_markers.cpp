@@ -55,7 +55,8 @@ bool IsNewGarageUpgrade() {
 }
 
 bool AnyMission(FunctionRef<bool(const ProgressCokies::Levels::LevelsItem&)> matches) {
-  return std::ranges::any_of(Campaign::MissionsInPlay(), [&](const Mission& mission) { return matches(*mission.save); });
+  return std::ranges::any_of(Campaign::MissionsInPlay(),
+                             [&](const Mission& mission) { return matches(*mission.save); });
 }
 
 bool IsNewTaskSaloon() {
@@ -64,7 +65,8 @@ bool IsNewTaskSaloon() {
 
 bool IsNewTaskMap() {
   const bool offersShow = ProgressCokies::levelSave().CountWonLevels() > kWinsBeforeMapOffers;
-  return AnyMission([offersShow](const auto& save) { return save.activatedLevel && (save.isOpen || offersShow); });
+  return AnyMission(
+      [offersShow](const auto& save) { return save.activatedLevel && (save.isOpen || offersShow); });
 }
 
 bool IsNewRewardSaloon() {
@@ -76,12 +78,15 @@ bool IsNewRewardSaloon() {
 bool ShowsHalloween() {
   const SCRGameConfig& config = *ConfigLoader::GameConfig();
   ProgressCokies::HalloweenEventMission& event = ProgressCokies::HalloweenEvent();
-  const bool isLastDayDone = config.CountPlayMissionHalloween == event.playDayEvent + 1 && event.MissionComplete();
-  const bool running = (event.dataStartEvent + TimeSpan::FromDays(config.DaysHalloweenEvent)).Date() >= Clock::UtcNow() &&
-                       event.playDayEvent < config.CountPlayMissionHalloween && !isLastDayDone;
+  const bool isLastDayDone =
+      config.CountPlayMissionHalloween == event.playDayEvent + 1 && event.MissionComplete();
+  const bool running =
+      (event.dataStartEvent + TimeSpan::FromDays(config.DaysHalloweenEvent)).Date() >= Clock::UtcNow() &&
+      event.playDayEvent < config.CountPlayMissionHalloween && !isLastDayDone;
   const SCRHalloweenEventStart& season = *ConfigLoader::HalloweenEvent();
   if (season.GetDateEndHalloweenEvent().Date() > Clock::UtcNow().Date()) {
-    return ProgressCokies::levels().CountWonLevels() >= config.CountMissionHalloween && (running || !event.playeStartEvent);
+    return ProgressCokies::levels().CountWonLevels() >= config.CountMissionHalloween &&
+           (running || !event.playeStartEvent);
   }
   return running || (!event.playeStartEvent && Campaign::IsWon(season.idMissionOpen));
 }
@@ -106,14 +111,20 @@ bool HubMarkers::IsUpgradeCar(int indexCar) {
                         {"Damage", KVPrices::DAMAGEUP, config.CarDmg, shop.bluePrintDamage},
                         {"Fuel", KVPrices::FUELUP, config.CarFuel, shop.bluePrintFuel},
                         {"Speed", KVPrices::ENGINEUP, config.CarSpeed, shop.bluePrintSpeed}};
-  return !config.CarIsBoss && std::ranges::any_of(stats, [indexCar](const Stat& stat) { return CanUpgrade(indexCar, stat); });
+  return !config.CarIsBoss &&
+         std::ranges::any_of(stats, [indexCar](const Stat& stat) { return CanUpgrade(indexCar, stat); });
 }
 
 void HubMarkers::OnFrame() {
   const ProgressCokies::Shop& shop = ProgressCokies::shop();
-  const std::array seen{shop.money,         shop.premMoney,      shop.bluePrintArmor,
-                        shop.bluePrintDamage, shop.bluePrintFuel, shop.bluePrintSpeed,
-                        ProgressCokies::progressGame().countFuel, int{shop.HasTimerReady()}};
+  const std::array seen{shop.money,
+                        shop.premMoney,
+                        shop.bluePrintArmor,
+                        shop.bluePrintDamage,
+                        shop.bluePrintFuel,
+                        shop.bluePrintSpeed,
+                        ProgressCokies::progressGame().countFuel,
+                        int{shop.HasTimerReady()}};
   if (std::exchange(lastSeen_, seen) != seen) ActiveMarkerCrossMenu();
 }
 

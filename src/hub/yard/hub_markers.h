@@ -48,8 +48,9 @@ class HubMarkers : public Component {
   bool isclickreward = false;
   std::array<int, 8> lastSeen_{};
 
-  KV_FIELDS(HubMarkers, Component, PointObjectGarage, PointObjectMap, PointObjectReward, PointObjectSaloon, PointObjectEvents,
-            PointObjectDailyTask, PointObjectClaimReward, PointObjectDayly, crossmenuAnimator, dudeAnimator, BoxMaterial);
+  KV_FIELDS(HubMarkers, Component, PointObjectGarage, PointObjectMap, PointObjectReward, PointObjectSaloon,
+            PointObjectEvents, PointObjectDailyTask, PointObjectClaimReward, PointObjectDayly,
+            crossmenuAnimator, dudeAnimator, BoxMaterial);
 };
 
 }  // namespace karvoss

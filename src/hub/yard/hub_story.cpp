@@ -23,7 +23,8 @@ KV_REGISTER(GUITutorialCrossmenu, HubStory);
 
 void GUITutorialCrossmenu::SetTutorial(int step) {
   for (const TutorialItem& item : {garageArrow, saloonArrow, mapArrow}) {
-    for (const Ref<Node>& part : {item.goTint, item.go}) part->SetActive(item.from <= step && step <= item.to);
+    for (const Ref<Node>& part : {item.goTint, item.go})
+      part->SetActive(item.from <= step && step <= item.to);
   }
 }
 

@@ -51,8 +51,8 @@ class HubStory : public Component {
   Ref<Animator> FamilyPortrait;
   Ref<Node> FinishTintDialog;
 
-  KV_FIELDS(HubStory, Component, dialogue, crossmenuTutorial, crossmenuAnimator, TintMeshSaloon, FamilyPortrait,
-            FinishTintDialog);
+  KV_FIELDS(HubStory, Component, dialogue, crossmenuTutorial, crossmenuAnimator, TintMeshSaloon,
+            FamilyPortrait, FinishTintDialog);
 };
 
 }  // namespace karvoss

@@ -31,7 +31,8 @@ constexpr int kNoWeapon = -1;
 Ref<Node> BuildDisplayCar(int car, Ref<Node> stand) {
   const Ref<Node> model = Node::Create(fmt::format("Car{}", car), stand);
   model->SetActive(false);
-  const Ref<Node> copy = Instantiate(Templates::Load(ConfigLoader::CarUpgrade()->Cars.at(car).CarPath), model);
+  const Ref<Node> copy =
+      Instantiate(Templates::Load(ConfigLoader::CarUpgrade()->Cars.at(car).CarPath), model);
   for (const Ref<Component>& part : copy->GetAllInChildren<Component>(Hidden::Include)) {
     if (!part.As<MeshRenderer>() && !part.As<CONSkinnerController>()) part->SetEnabled(false);
   }
@@ -40,8 +41,10 @@ Ref<Node> BuildDisplayCar(int car, Ref<Node> stand) {
 
 void StandOnFloor(Ref<Node> model) {
   Bounds bounds;
-  for (const Ref<MeshRenderer>& mesh : model->GetAllInChildren<MeshRenderer>()) bounds.Add(mesh->WorldBounds());
-  if (!bounds.IsEmpty()) model->SetPosition(model->Position() + kUp * (model->Parent()->Position().y - bounds.min.y));
+  for (const Ref<MeshRenderer>& mesh : model->GetAllInChildren<MeshRenderer>())
+    bounds.Add(mesh->WorldBounds());
+  if (!bounds.IsEmpty())
+    model->SetPosition(model->Position() + kUp * (model->Parent()->Position().y - bounds.min.y));
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ void HubYard::OnCreate() {
     if (ProgressCokies::shop().cars.at(car).bought) _openCars.push_back(car);
   }
   std::ranges::sort(_openCars, {}, [&](int car) { return cars[car].GaragePosition; });
-  for (const EventWork arrow : {EventWork::NextCar, EventWork::PrevCar}) ShowObjects(arrow, _openCars.size() > 1);
+  for (const EventWork arrow : {EventWork::NextCar, EventWork::PrevCar})
+    ShowObjects(arrow, _openCars.size() > 1);
 }
 
 void HubYard::OnEnable() { SetActiveCarCrossmenu(ProgressCokies::progressGame().choosenCar); }
@@ -105,7 +109,8 @@ Routine HubYard::ShowAdvertCamera() {
   cameraAnimator->SetTrigger("ShowCamera");
   MusicManager::CameraClick();
   co_await Seconds(cameraAnimator->StateLength());
-  LogicCrossMenu::Instance()->ViewObjectCrossmenu->rewardVideo->Show({this, [this] { cameraAnimator->SetTrigger("ShowCamera"); }});
+  LogicCrossMenu::Instance()->ViewObjectCrossmenu->rewardVideo->Show(
+      {this, [this] { cameraAnimator->SetTrigger("ShowCamera"); }});
 }
 
 void HubYard::ClickHandlerDayliMission() {
@@ -158,7 +163,8 @@ void HubYard::SetActiveCarCrossmenu(int car) {
   for (const auto& [index, model] : ListCars) model->SetActive(index == car);
   if (const auto skinner = ListCars[car]->GetInChildren<CONSkinnerController>()) {
     const ProgressCokies::Shop::Car& saved = ProgressCokies::shop().cars.at(car);
-    skinner->SetAllUpgrades(saved.damageProgress, saved.speedProgress, saved.armorProgress, saved.fuelProgress);
+    skinner->SetAllUpgrades(saved.damageProgress, saved.speedProgress, saved.armorProgress,
+                            saved.fuelProgress);
     skinner->SetWeapon(kNoWeapon);
   }
   StandOnFloor(ListCars[car]);
@@ -169,7 +175,8 @@ void ClickObjectCrossmenu::OnDrag(const PointerEvent&) { TimeLocalDrag += Time::
 void ClickObjectCrossmenu::OnPointerExit(const PointerEvent&) { TimeLocalDrag = 0; }
 
 void ClickObjectCrossmenu::OnPointerClick(const PointerEvent&) {
-  if (TimeLocalDrag <= TimeDeltaDrag) LogicCrossMenu::Instance()->node->Get<HubYard>()->Tap(_object ? _object : node);
+  if (TimeLocalDrag <= TimeDeltaDrag)
+    LogicCrossMenu::Instance()->node->Get<HubYard>()->Tap(_object ? _object : node);
 }
 
 }  // namespace karvoss

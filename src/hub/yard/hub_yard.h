@@ -12,7 +12,8 @@ class GUITimerOpenNextBox;
 // The things in the yard that answer a tap, and the car on display.
 class HubYard : public Component {
  public:
-  KV_NESTED_ENUM(EventWork, none, LoadMap, Garage, Bar, Advertising, Daily, DailyReward, NextCar, PrevCar, HalloweenEvent, GameEvents);
+  KV_NESTED_ENUM(EventWork, none, LoadMap, Garage, Bar, Advertising, Daily, DailyReward, NextCar, PrevCar,
+                 HalloweenEvent, GameEvents);
 
   struct ObjectWork {
     Ref<Node> Obj;
@@ -50,12 +51,12 @@ class HubYard : public Component {
   int NotVideoInMission = 3;  // Open missions that the advertising camera waits for.
   int NotDayliInMission = 2;  // Likewise the daily missions.
 
-  std::vector<int> _openCars;  // The owned cars, in the garage's order.
+  std::vector<int> _openCars;         // The owned cars, in the garage's order.
   std::map<int, Ref<Node>> ListCars;  // Each is built when it is first shown.
   RoutineHandle advertCamera_;
 
-  KV_FIELDS(HubYard, Component, ListObjectCollider, carStand, cameraAnimator, chestAnimator, dailyRewardNew, timerBox,
-            NotVideoInMission, NotDayliInMission);
+  KV_FIELDS(HubYard, Component, ListObjectCollider, carStand, cameraAnimator, chestAnimator, dailyRewardNew,
+            timerBox, NotVideoInMission, NotDayliInMission);
 };
 
 // Tells a tap on one of the yard's objects from a swipe that began on it.
