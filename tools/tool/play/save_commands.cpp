@@ -81,6 +81,8 @@ void WriteSaved(Words& words) {
 }
 
 void SkipTutorials(Words&) {
+  // Before the save is loaded, since that is when the consent question is scheduled.
+  Settings::SetInt("karvossGDPR", 1);
   Save::ProgressGame& game = Save::progressGame();
   game.TutorialPassed = game.CrossmenuPassed = game.takeTutorialBoosters = game.showPoliticks = true;
   game.TutorialSaloonMission = game.TutorialSaloonReward = game.TutorialMapStart = true;
