@@ -183,10 +183,7 @@ void LogicCrossMenu::OpenRequestedScreen() {
 }
 
 void LogicCrossMenu::CheckCloudSave() {
-  const Callback<> offer{this, [this] {
-                           ProgressCokies::HasCloud = false;
-                           ViewObjectCrossmenu->cloudSave->Show();
-                         }};
+  const Callback<> offer{ViewObjectCrossmenu->cloudSave, &GUICloudSave::Show};
   if (ProgressCokies::HasCloud) return offer();
   ProgressCokies::OnCloudSaveAvailable.Clear();
   ProgressCokies::OnCloudSaveAvailable += offer;
