@@ -7,8 +7,8 @@
 #include "hub/map/map_locations.h"
 #include "hub/saloon/saloon_man.h"
 #include "hub/visible_cross_menu.h"
-#include "hub/widgets/tween.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/over_time.h"
 #include "platform/ui/controls/ui_scroll_view.h"
 #include "platform/ui/ui_rect.h"
 
@@ -149,7 +149,7 @@ void GUIMapControllerStandart::MapToPoint(Ref<GUIMapPointBase> point, bool insta
   const Vec2 to = -UiRect::Of(point->node)->AnchoredPosition();
   if (instantly) return ScrollTo(to);
   scrolling_ = Start(
-      Tween(kScrollTime, [this, from, to](float t) { ScrollTo(Lerp(from, to, std::sin(t * kPi / 2))); }));
+      OverTime(kScrollTime, [this, from, to](float t) { ScrollTo(Lerp(from, to, std::sin(t * kPi / 2))); }));
 }
 
 void GUIMapControllerStandart::ScrollTo(Vec2 position) {

@@ -3,9 +3,9 @@
 #include "core/config/config_loader.h"
 #include "core/config/presentation_tables.h"
 #include "core/save/levels.h"
-#include "hub/widgets/tween.h"
 #include "platform/animation/animator.h"
 #include "platform/maths/random.h"
+#include "platform/scene/over_time.h"
 #include "platform/text/format.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -23,7 +23,7 @@ Routine Breathe(Ref<Node> cloud) {
   while (true) {
     const float from = cloud->LocalScale().x;
     const float to = Random::Range(MINSIZE, MAXSIZE);
-    co_await Tween(TIMESIZING, [=](float t) { cloud->SetLocalScale(Vec3{Lerp(from, to, t)}); });
+    co_await OverTime(TIMESIZING, [=](float t) { cloud->SetLocalScale(Vec3{Lerp(from, to, t)}); });
   }
 }
 
@@ -37,7 +37,7 @@ void FogLocationObj::OnEnable() {
 
 Routine FogLocationObj::FadeAll() {
   for (const Ref<UiImage>& cloud : allFogs) {
-    Start(Tween(TIMEFADE, [cloud](float t) { cloud->color.a = 1 - t; }));
+    Start(OverTime(TIMEFADE, [cloud](float t) { cloud->color.a = 1 - t; }));
     co_await Seconds(TIMENEXTFADE);
   }
 }

@@ -1,6 +1,6 @@
 #include "hub/saloon/gui_transform_layout.h"
 
-#include "hub/widgets/tween.h"
+#include "platform/scene/over_time.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
@@ -79,7 +79,7 @@ void GUITransformLayout::SetToAllInstantly() {
 
 Routine GUITransformLayout::Move(bool reverse) {
   onChoosed(chosen_->IdTaskGiver(), reverse);
-  co_await Tween(kMoveTime, [this, reverse](float t) { Pose(reverse ? 1 - t : t); });
+  co_await OverTime(kMoveTime, [this, reverse](float t) { Pose(reverse ? 1 - t : t); });
   if (reverse) SetToAllInstantly();
 }
 

@@ -5,9 +5,9 @@
 #include "core/save/progress_game.h"
 #include "hub/logic_cross_menu.h"
 #include "hub/settings/settings_buttons.h"
-#include "hub/widgets/tween.h"
 #include "mission_ui/display/logic_hud_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/over_time.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/ui_group.h"
 
@@ -50,7 +50,7 @@ void SettingCrossMenu::OnDisable() {
 void SettingCrossMenu::OpenPage(int index) {
   if (index != kResetPage) lastWindow = index;
   ActiveWindowsSetting(index);
-  Start(Tween(timerLoad, [panel = pages[index].panel](float t) { panel->alpha = t; }, &Time::UnscaledDelta));
+  Start(OverTime(timerLoad, Pace::Real, [panel = pages[index].panel](float t) { panel->alpha = t; }));
 }
 
 void SettingCrossMenu::ActiveWindowsSetting(int index) {
