@@ -5,9 +5,9 @@
 namespace karvoss {
 namespace {
 
-Rect Contained(Vec2 pictureSize, const Rect& area) {
+Rect Proportioned(Vec2 pictureSize, const Rect& area, bool covers) {
   const Vec2 ratio = area.Size() / pictureSize;
-  const Vec2 half = pictureSize * std::min(ratio.x, ratio.y) / 2.f;
+  const Vec2 half = pictureSize * (covers ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)) / 2.f;
   return {area.Centre() - half, area.Centre() + half};
 }
 
@@ -28,8 +28,8 @@ void UiImage::Paint(Painter& painter, const Rect& area) const {
   } else if (picture && mode == UiImageMode::Tile) {
     painter.Tiled(style, FilledPart(area, fillFrom, fill_), color, detailScale);
   } else {
-    const bool contained = picture && mode == UiImageMode::Contain;
-    painter.Stretched(style, contained ? Contained(picture->Size(), area) : area, color, fillFrom, fill_);
+    const bool covers = mode == UiImageMode::Cover, keepsShape = picture && (covers || mode == UiImageMode::Contain);
+    painter.Stretched(style, keepsShape ? Proportioned(picture->Size(), area, covers) : area, color, fillFrom, fill_);
   }
 }
 
