@@ -72,7 +72,7 @@ void FinishWindow::Init(int countKills, float timeGame, bool isWin, int countCom
   MissionNameWin->text = MissionNameLose->text = running_mission::Name();
   NumberMissionWin->text = NumberMissionLose->text = running_mission::Number(keyLocalizionNumberMission->key);
   ShowRestartPrice();
-  if (!isWin) MarkWhatFailed(countKills, type);
+  if (!isWin) MarkWhatFailed(*EnemyKills, *Timer, countKills, type);
   Start(OpenMiniChests());
   Start(isWin ? PlayWin() : PlayLoss());
 }
@@ -129,11 +129,11 @@ void FinishWindow::ShowRestartPrice() {
   fuelPriceGO->SetActive(price.isCharged);
 }
 
-void FinishWindow::MarkWhatFailed(int kills, Ending type) {
+void FinishWindow::MarkWhatFailed(UiText& killsLabel, UiText& timeLabel, int kills, Ending type) {
   const SCRTasksRelations::TaskItem& task = running_mission::Task();
-  if (MANTaskManager::CountsKills(task.task) && kills < task.needValue) EnemyKills->color = kFailedColor;
+  if (MANTaskManager::CountsKills(task.task) && kills < task.needValue) killsLabel.color = kFailedColor;
   const bool timed = task.task == TaskType::KillEnemiesByTime || task.task == TaskType::Time;
-  if (timed && type == Ending::ByTime) Timer->color = kFailedColor;
+  if (timed && type == Ending::ByTime) timeLabel.color = kFailedColor;
 }
 
 Wait FinishWindow::UntilState(std::string state) const {

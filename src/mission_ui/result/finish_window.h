@@ -43,11 +43,12 @@ class FinishWindow : public Component {
 
   // Counts a label up, with ticking coins.
   static Routine SetMoney(Ref<UiText> text, int start, int nextValue, float timePlay, float waitPause);
+  // After a loss, turns the figures red that fell short of the objective.
+  static void MarkWhatFailed(UiText& killsLabel, UiText& timeLabel, int kills, Ending type);
 
  private:
   void ShowResultPanel(Ending type);
   void ShowRestartPrice();
-  void MarkWhatFailed(int kills, Ending type);
   Wait UntilState(std::string state) const;
   Routine OpenMiniChests();
   Routine PlayWin();

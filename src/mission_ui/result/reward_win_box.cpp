@@ -1,7 +1,6 @@
 #include "mission_ui/result/reward_win_box.h"
 
 #include "audio/music_manager.h"
-#include "core/app/global_game.h"
 #include "core/config/config_loader.h"
 #include "core/helpers/helpers.h"
 #include "core/save/game_mission.h"
@@ -14,6 +13,7 @@
 #include "mission_ui/display/logic_hud_controller.h"
 #include "mission_ui/display/visible_hud_manager.h"
 #include "mission_ui/result/finish_window.h"
+#include "mission_ui/result/reward_grant.h"
 #include "platform/animation/animator.h"
 #include "platform/maths/random.h"
 #include "platform/text/format.h"
@@ -65,15 +65,6 @@ void CountBlueprints(const std::string& kind, int amount) {
     record->MyValues += amount;
 }
 
-int* StatBlueprints(std::string_view kind) {
-  ProgressCokies::Shop& shop = ProgressCokies::shop();
-  if (kind == "BluePrintArmor") return &shop.bluePrintArmor;
-  if (kind == "BluePrintDamage") return &shop.bluePrintDamage;
-  if (kind == "BluePrintEngine") return &shop.bluePrintSpeed;
-  if (kind == "BluePrintFuel") return &shop.bluePrintFuel;
-  return nullptr;
-}
-
 }  // namespace
 
 KV_REGISTER(CardRewardInfo, RewardWinBox);
@@ -100,21 +91,11 @@ const KVRewards::Reward& RewardWinBox::Granted() const {
 }
 
 void RewardWinBox::Credit(const KVRewards::Reward& reward, int amount) {
-  constexpr std::string_view kReason = "Reward on Finish", kPlace = "Finish Window";
-  ProgressCokies::Shop& shop = ProgressCokies::shop();
-  if (reward.TypeReward == "Money") {
-    shop.SetMoney(amount * (running_mission::CoinsAreDoubled() ? 2 : 1), "Reward on finish", kPlace);
-    OnMoneyBox(amount);
-  } else if (reward.TypeReward == "Prem") {
-    shop.AddPremMoney(amount, kReason, kPlace);
-  } else if (reward.TypeReward == "Fuel") {
-    GlobalGame::Instance()->SetFuel(amount, kReason, kPlace);
-  } else if (reward.TypeReward == "BluePrintBossCarEvent") {
-    shop.cars.at(Helpers::BOSSEVENTCAR).bluePrint += reward.Suma;
-  } else if (int* held = StatBlueprints(reward.TypeReward)) {
-    *held += amount;
-    CountBlueprints(reward.TypeReward, amount);
-  }
+  const std::string& kind = reward.TypeReward;
+  GrantFinishReward(kind, kind == "Money" && running_mission::CoinsAreDoubled() ? 2 * amount : amount);
+  if (kind == "Money") OnMoneyBox(amount);
+  if (kind == "BluePrintBossCarEvent") ProgressCokies::shop().cars.at(Helpers::BOSSEVENTCAR).bluePrint += reward.Suma;
+  if (IsStatBlueprint(kind)) CountBlueprints(kind, amount);
 }
 
 // --- The show
