@@ -6,10 +6,12 @@
 #include "core/config/config_loader.h"
 #include "core/config/presentation_tables.h"
 #include "core/save/progress_game.h"
+#include "core/text/man_localization_manager.h"
 #include "mission/managers/base_manager.h"
 #include "mission_ui/briefing/gui_briefing_game.h"
 #include "mission_ui/dialogue/gui_dialogue_controller.h"
 #include "platform/input/input.h"
+#include "platform/storage/settings.h"
 #include "platform/text/languages.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_queries.h"
@@ -20,8 +22,9 @@
 namespace karvoss {
 
 DisplayTest::DisplayTest() {
+  Settings::SetInt("karvossGDPR", 1);  // Or the consent question would cover the display.
   GlobalGame::Instance();
-  ProgressCokies::progressGame().GDPRShow = 0;
+  MANLocalizationManager::Instance();
   task_ = *ConfigLoader::TaskRelations()->Task(kMission);
   MANBaseManager::task = &task_;
   MANBaseManager::taskId = kMission;

@@ -12,7 +12,9 @@ namespace {
 
 class UnwiredTest : public DisplayTest {
  protected:
-  static ProgressCokies::Levels::LevelsItem& Record() { return *ProgressCokies::levels().GetLevelByID(kMission); }
+  static ProgressCokies::Levels::LevelsItem& Record() {
+    return *ProgressCokies::levels().GetLevelByID(kMission);
+  }
 
   // Picks the left card once the shuffle is over, tries another, and takes the reward.
   void PickACard() {
@@ -31,7 +33,8 @@ TEST_F(UnwiredTest, OnlyTheTwoNamedButtonsReport) {
   for (const char* name : {"btn_brake", "btn_other"}) {
     const Ref<Node> button = Build(R"({"UiImage": {}, "ButtonEvents": {}})", hud_->node);
     button->name = name;
-    button->Get<ButtonEvents>()->NewUp += {this, [&](const std::string& message, bool down) { heard += message + (down ? "+" : "-"); }};
+    button->Get<ButtonEvents>()->NewUp +=
+        {this, [&](const std::string& message, bool down) { heard += message + (down ? "+" : "-"); }};
     Tap(button);
   }
   EXPECT_EQ(heard, "Brake+Brake-");

@@ -94,7 +94,8 @@ void RewardWinBox::Credit(const KVRewards::Reward& reward, int amount) {
   const std::string& kind = reward.TypeReward;
   GrantFinishReward(kind, kind == "Money" && running_mission::CoinsAreDoubled() ? 2 * amount : amount);
   if (kind == "Money") OnMoneyBox(amount);
-  if (kind == "BluePrintBossCarEvent") ProgressCokies::shop().cars.at(Helpers::BOSSEVENTCAR).bluePrint += reward.Suma;
+  if (kind == "BluePrintBossCarEvent")
+    ProgressCokies::shop().cars.at(Helpers::BOSSEVENTCAR).bluePrint += reward.Suma;
   if (IsStatBlueprint(kind)) CountBlueprints(kind, amount);
 }
 

@@ -35,7 +35,8 @@ void ListText::OnStart() {
   btnSkipStatistic->onClick += {this, [this] { isSkip = true; }};
 }
 
-Routine ListText::SetVisibleStatisticWindow(int countKills, int countMoney, float timeGame, bool isWin, int countComboKills, int countEnamy) {
+Routine ListText::SetVisibleStatisticWindow(int countKills, int countMoney, float timeGame, bool isWin,
+                                            int countComboKills, int countEnamy) {
   SetShown(btnSkipStatistic, true);
   isSkip = false;
   co_await PlayOpening(isWin);
@@ -44,7 +45,8 @@ Routine ListText::SetVisibleStatisticWindow(int countKills, int countMoney, floa
   co_await RevealLine(kTime, AnimationValue.TimeAnimator, TimeGame, MinutesAndSeconds(timeGame));
   if (isWin && timeGame < record->RecordTime) ObjectRecord.TimeRecord->SetActive(true);
   if (isWin && (record->RecordTime == 0 || timeGame < record->RecordTime)) record->RecordTime = timeGame;
-  co_await RevealLine(kKills, AnimationValue.KillAnimator, KillsPole, fmt::format("{}/{}", countKills, countEnamy));
+  co_await RevealLine(kKills, AnimationValue.KillAnimator, KillsPole,
+                      fmt::format("{}/{}", countKills, countEnamy));
   KeepBest(record->RecordKill, countKills, ObjectRecord.KillRecord);
   co_await RevealLine(kCombos, AnimationValue.ComboAnimator, ComboKills, std::to_string(countComboKills));
   KeepBest(record->RecordCombo, countComboKills, ObjectRecord.ComboRecord);
@@ -57,7 +59,8 @@ Routine ListText::SetVisibleStatisticWindow(int countKills, int countMoney, floa
 
 Routine ListText::PlayOpening(bool isWin) {
   MusicManager::SetSoundFinish(isWin);
-  if (isWin && running_mission::Task().finalBoss && !std::exchange(ProgressCokies::progressGame().WatchFinishAnimation, true)) {
+  if (isWin && running_mission::Task().finalBoss &&
+      !std::exchange(ProgressCokies::progressGame().WatchFinishAnimation, true)) {
     DisableBossWinElement();
     FinishEndGame->SetActive(true);
     co_await RealSeconds(kEndingSeconds);
@@ -86,7 +89,8 @@ Routine ListText::RevealLine(int line, Ref<Animator> animator, Ref<UiText> label
 
 void ListText::SetLayoutRecords(float timeGame, int countKills, int countComboKills) {
   const auto record = Record();
-  if (timeGame < record->RecordTime || countKills > record->RecordKill || countComboKills > record->RecordCombo) {
+  if (timeGame < record->RecordTime || countKills > record->RecordKill ||
+      countComboKills > record->RecordCombo) {
     SetShown(ParentOf(ObjectRecord.TimeRecord), true);
   }
 }
@@ -99,7 +103,8 @@ void ListText::SetTextColorFuelRestart() {
   if (running_mission::Task().task == TaskType::RescueFriend) {
     TextCountFuelRestart->text = "0";
   } else {
-    TextCountFuelRestart->color = ProgressCokies::progressGame().countFuel < kRestartFuel ? ColorNotFuel : DefautColorText;
+    TextCountFuelRestart->color =
+        ProgressCokies::progressGame().countFuel < kRestartFuel ? ColorNotFuel : DefautColorText;
   }
 }
 

@@ -27,7 +27,8 @@ class ListText : public Component {
     KV_RECORD(RecordStruct, TimeRecord, KillRecord, ComboRecord);
   };
 
-  Routine SetVisibleStatisticWindow(int countKills, int countMoney, float timeGame, bool isWin, int countComboKills, int countEnamy);
+  Routine SetVisibleStatisticWindow(int countKills, int countMoney, float timeGame, bool isWin,
+                                    int countComboKills, int countEnamy);
   // Shows the marks' holder when these figures will set a record.
   void SetLayoutRecords(float timeGame, int countKills, int countComboKills);
   void SetColorCondition(int countKills, bool isWin, Ending type);
@@ -58,9 +59,9 @@ class ListText : public Component {
   float SoundTimeTick = 0.15f;  // Seconds between its ticks, at least.
   bool isSkip = false;
 
-  KV_FIELDS(ListText, Component, TimeGame, KillsPole, ComboKills, MoneyPole, TextCountFuelRestart, stats_txt, AnimationValue,
-            ObjectRecord, WinWindow, FinishEndGame, restart_btn, ImageWinReward, btnSkipStatistic, DefautColorText,
-            ColorNotFuel, TimePlay, SoundTimeTick);
+  KV_FIELDS(ListText, Component, TimeGame, KillsPole, ComboKills, MoneyPole, TextCountFuelRestart, stats_txt,
+            AnimationValue, ObjectRecord, WinWindow, FinishEndGame, restart_btn, ImageWinReward,
+            btnSkipStatistic, DefautColorText, ColorNotFuel, TimePlay, SoundTimeTick);
 };
 
 }  // namespace karvoss

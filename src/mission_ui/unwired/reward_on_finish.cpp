@@ -20,13 +20,17 @@ namespace {
 
 constexpr int kCards = 3;
 constexpr std::array kPickStates{"ChoseLeft", "ChoseMiddle", "ChoseRight"};
-// The kinds that have a picture, in the order of the result's pictures, and the child of a face that shows each.
-constexpr std::array<std::string_view, 7> kKinds{"Money", "Prem", "Fuel", "BluePrintFuel", "BluePrintEngine", "BluePrintArmor", "BluePrintDamage"};
+// The kinds that have a picture, in the order of the result's pictures, and the child of a face that shows
+// each.
+constexpr std::array<std::string_view, 7> kKinds{
+    "Money", "Prem", "Fuel", "BluePrintFuel", "BluePrintEngine", "BluePrintArmor", "BluePrintDamage"};
 constexpr std::array kFacePictures{3, 4, 5, 7, 8, 9, 10};
 constexpr int kFaceAmount = 1;
 constexpr int kResultAmount = 2;
 
-int KindOf(const KVRewards::Reward& reward) { return static_cast<int>(std::ranges::find(kKinds, reward.TypeReward) - kKinds.begin()); }
+int KindOf(const KVRewards::Reward& reward) {
+  return static_cast<int>(std::ranges::find(kKinds, reward.TypeReward) - kKinds.begin());
+}
 
 void ShowAmount(Ref<Node> label, const KVRewards::Reward& reward) {
   label->SetActive(true);
@@ -47,8 +51,10 @@ void RewardOnFinish::OnEnable() {
 }
 
 void RewardOnFinish::OnStart() {
-  for (int i = 0; i < std::ssize(ListButton); ++i) ListButton[i]->onClick += {this, [this, i] { ClickHandlerReward(i); }};
-  for (const auto& button : {takeAward, takeAwardTab}) button->onClick += {this, [this] { Start(ClickHandlerAward()); }};
+  for (int i = 0; i < std::ssize(ListButton); ++i)
+    ListButton[i]->onClick += {this, [this, i] { ClickHandlerReward(i); }};
+  for (const auto& button : {takeAward, takeAwardTab})
+    button->onClick += {this, [this] { Start(ClickHandlerAward()); }};
 }
 
 void RewardOnFinish::StartImageRewardMix() {
@@ -109,7 +115,8 @@ int RewardOnFinish::GetIndexBox(int imovirnist) const {
 }
 
 bool RewardOnFinish::IsNull() {
-  return std::ranges::all_of(running_mission::Task().rewards, [](const auto& reward) { return reward.StartValues == 0; });
+  return std::ranges::all_of(running_mission::Task().rewards,
+                             [](const auto& reward) { return reward.StartValues == 0; });
 }
 
 const KVRewards::Reward& RewardOnFinish::RewardAt(int result) {

@@ -9,9 +9,9 @@ namespace karvoss {
 class Animator;
 class UiButton;
 
-// An alternative to the reward box: the player picks one of three shuffled cards, though the reward depends on
-// the mission's wins and not on the card. A blueprint is given once, and after that its substitute. It works by
-// itself once it is shown; the game never shows it.
+// An alternative to the reward box: the player picks one of three shuffled cards, though the reward depends
+// on the mission's wins and not on the card. A blueprint is given once, and after that its substitute. It
+// works by itself once it is shown; the game never shows it.
 class RewardOnFinish : public Component {
  public:
   using OpenBoxBluePrint = karvoss::OpenBoxBluePrint;
@@ -57,8 +57,9 @@ class RewardOnFinish : public Component {
   bool ClickEnable = false;
   bool isOneReward = false;  // The reward is being taken.
 
-  KV_FIELDS(RewardOnFinish, Component, animations, NewAnimationMix, SpeedFirstWin, ListButton, ListItemMission, Rewards,
-            ResultWindow, TakeReward, ImageWin, BackReward, takeAward, takeAwardTab);
+  KV_FIELDS(RewardOnFinish, Component, animations, NewAnimationMix, SpeedFirstWin, ListButton,
+            ListItemMission, Rewards, ResultWindow, TakeReward, ImageWin, BackReward, takeAward,
+            takeAwardTab);
 };
 
 }  // namespace karvoss

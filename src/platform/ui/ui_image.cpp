@@ -28,8 +28,10 @@ void UiImage::Paint(Painter& painter, const Rect& area) const {
   } else if (picture && mode == UiImageMode::Tile) {
     painter.Tiled(style, FilledPart(area, fillFrom, fill_), color, detailScale);
   } else {
-    const bool covers = mode == UiImageMode::Cover, keepsShape = picture && (covers || mode == UiImageMode::Contain);
-    painter.Stretched(style, keepsShape ? Proportioned(picture->Size(), area, covers) : area, color, fillFrom, fill_);
+    const bool covers = mode == UiImageMode::Cover,
+               keepsShape = picture && (covers || mode == UiImageMode::Contain);
+    painter.Stretched(style, keepsShape ? Proportioned(picture->Size(), area, covers) : area, color, fillFrom,
+                      fill_);
   }
 }
 

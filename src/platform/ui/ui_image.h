@@ -8,8 +8,8 @@ namespace karvoss {
 
 class Texture;
 
-// Slice keeps the picture's borders at their size, and stretches a picture that has none. Contain and Cover keep
-// its proportions: the one stays within the area, the other spills over it.
+// Slice keeps the picture's borders at their size, and stretches a picture that has none. Contain and Cover
+// keep its proportions: the one stays within the area, the other spills over it.
 KV_ENUM(UiImageMode, Slice, Stretch, Contain, Cover, Tile);
 
 // A tinted picture, or plain colour without one. Any texture will do: a drawing, pixels, a camera's target.
