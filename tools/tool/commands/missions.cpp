@@ -42,7 +42,8 @@ struct Outfit {
   int level = 0;
 };
 
-// Each location is met with the car that the one before gave, which is upgraded along the way and for replays.
+// Each location is met with the car that the one before gave, which is upgraded along the way and for
+// replays.
 Outfit FittingCar(const Run& run) {
   const Row& row = *run.row;
   if (row.onlyOneCar) return {row.needCar, 2};
@@ -50,7 +51,7 @@ Outfit FittingCar(const Run& run) {
   if (run.type == LevelType::newGame) return {kLastBossCar, kHighestLevel};
   if (run.type == LevelType::halloween) return {1, std::min(2 + run.entry / 2, kHighestLevel)};
   const bool isStory = !row.dailyTask && row.task != TaskType::DeatchMatch;
-  const int onTheWay = !isStory ? 1 : row.id < kMissionsWithoutUpgrades ? 0 : 1 + row.id % kMissionsALocation / 3;
+  const int onTheWay = !isStory ? 1 : row.id < kMissionsWithoutUpgrades ? 0 : row.id % kMissionsALocation / 3;
   return {row.idLocation - 1, std::min(onTheWay + (run.entry + 1) / 2, kHighestLevel)};
 }
 
@@ -59,8 +60,10 @@ void PrepareSave(const Run& run) {
   game.TutorialPassed = game.takeTutorialBoosters = true;
   game.usedRevives = 1;  // No free revive: the mission must be won without one.
   game.PlayGamePlus = run.type == LevelType::newGame;
-  // Until the first win the tank is twice its size.
-  if (run.row->id != 0 || run.entry > 0) ProgressCokies::levelSave().GetLevelByID(0)->won = true;
+  // The first mission has a tank of twice the size and the second free boosters, but only the first time.
+  const bool isNewGame = run.type == LevelType::normal && run.entry == 0;
+  for (const int id : {0, 1})
+    ProgressCokies::levelSave().GetLevelByID(id)->won = !isNewGame || id < run.row->id;
   if (const Saved<MissionRecord> record = RecordOf(*run.row, run.type)) record->rewardBluePrint = run.entry;
   ProgressCokies::HalloweenEvent().playDayEvent = run.entry;
 
@@ -75,16 +78,22 @@ std::string Play(const Run& run) {
   Playthrough::BeginWith("Empty");
   Playthrough::Step();
   PrepareSave(run);
-  MANLevelBuilder::LoadLevel(run.row->id, run.type, false);
+  if (!Autopilot::StartMission(run.row->id, run.type)) throw Failure("it does not start");
   const bool isSurvival = run.row->task == TaskType::DeatchMatch;
-  const auto hasLasted = [&] { return isSurvival && MANBaseManager::Instance().As<MANRaceManager>()->TimeElapsed() > kSurvivalGoal; };
+  const auto hasLasted = [&] {
+    return isSurvival && MANBaseManager::Instance().As<MANRaceManager>()->TimeElapsed() > kSurvivalGoal;
+  };
   const Autopilot::Report report =
-      Autopilot(options.gasOnly ? Autopilot::Style::GasOnly : Autopilot::Style::Fighter).Drive(kLongestMission, hasLasted);
+      Autopilot(options.gasOnly ? Autopilot::Style::GasOnly : Autopilot::Style::Fighter)
+          .Drive(kLongestMission, hasLasted);
 
   const bool passed = isSurvival ? report.seconds > kSurvivalGoal : report.verdict && report.verdict->won;
-  const std::string ending = passed ? (isSurvival ? "lasted" : "won") : report.verdict ? EnumName(report.verdict->reason) : "unfinished";
-  const std::string line = fmt::format("{:<13} {:>4.0f} s {:>3} kills {:>4} coins  health {:>3}%  fuel {:>3}%", ending, report.seconds,
-                                       report.kills, report.coins, report.healthPercent, report.fuelPercent);
+  const std::string ending = passed           ? (isSurvival ? "lasted" : "won")
+                             : report.verdict ? EnumName(report.verdict->reason)
+                                              : "unfinished";
+  const std::string line =
+      fmt::format("{:<13} {:>4.0f} s {:>3} kills {:>4} coins  health {:>3}%  fuel {:>3}%", ending,
+                  report.seconds, report.kills, report.coins, report.healthPercent, report.fuelPercent);
   if (!passed) throw Failure("{}", line);
   return line;
 }
@@ -103,7 +112,8 @@ std::vector<RunName> ChosenRuns() {
     std::set<std::string> files;
     for (const Row& row : ConfigLoader::GetConfigs(type)->tasks) {
       // Rows that share a level file in Zovorevad also share their car, and so would play alike.
-      const bool isRepeat = type == LevelType::zovorevad && !files.insert(row.xmlLoad + EnumName(row.task)).second;
+      const bool isRepeat =
+          type == LevelType::zovorevad && !files.insert(row.xmlLoad + EnumName(row.task)).second;
       if (row.id < options.from || row.id > options.to || isRepeat) continue;
       const int entries = type == LevelType::zovorevad ? 1 : int(XMLLevelRead::LoadLevel(row.xmlLoad).size());
       for (int entry = 0; entry < entries; ++entry) {
@@ -121,8 +131,8 @@ void PlayMissions() {
   for (const RunName& name : names) {
     Playthrough::StartAfresh();
     const Run run{name.type, ConfigLoader::GetConfigs(name.type)->Task(name.id), name.entry};
-    fmt::print("{:<12} {:>4} entry {} {:<17} car {:>2}/{}  ", EnumName(run.type), name.id, run.entry, EnumName(run.row->task),
-               FittingCar(run).car, FittingCar(run).level);
+    fmt::print("{:<12} {:>4} entry {} {:<17} car {:>2}/{}  ", EnumName(run.type), name.id, run.entry,
+               EnumName(run.row->task), FittingCar(run).car, FittingCar(run).level);
     try {
       fmt::print("{}\n", Play(run));
     } catch (const Failure& failure) {
@@ -136,7 +146,8 @@ void PlayMissions() {
 
 KV_TOOL_COMMAND({.name = "missions",
                  .help = "Let the autopilot play every entry of every mission",
-                 .options = {{"--table", &options.table, "Only normal, newGame, halloween, bosscarIvent or zovorevad"},
+                 .options = {{"--table", &options.table,
+                              "Only normal, newGame, halloween, bosscarIvent or zovorevad"},
                              {"--from", &options.from, "The lowest mission id"},
                              {"--to", &options.to, "The highest mission id"},
                              {"--entry", &options.entry, "Only this entry of each level file"},

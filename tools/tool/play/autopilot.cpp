@@ -26,17 +26,32 @@ constexpr float kStuckSeconds = 40;    // Longer than any gate stays shut.
 constexpr float kLowestGround = -120;  // Units.
 constexpr float kFuelToFinish = 2.5f;
 
+bool HasBegun() {
+  return !MANGameManager::transiting && MANBaseManager::Instance() &&
+         MANBaseManager::Instance()->playerManager;
+}
+
+void TapIfOffered(const char* button) {
+  if (const std::optional<Vec2> point = OnScreen::TapPoint(button)) Playthrough::TapAt(*point);
+}
+
 }  // namespace
+
+bool Autopilot::StartMission(int id, LevelType type) {
+  const auto isSettled = [] { return !MANGameManager::transiting; };
+  if (!Playthrough::WaitUntil(isSettled) || !MANLevelBuilder::LoadLevel(id, type, false)) return false;
+  if (!Playthrough::WaitUntil(HasBegun)) return false;
+  // On a new profile the consent question still covers the screen.
+  if (OnScreen::IsVisible("Consent/Yes")) Playthrough::Tap("Consent/Yes");
+  return true;
+}
 
 Autopilot::~Autopilot() {
   for (const Key key : held_) InputFeed::KeyUp(key);
 }
 
 Autopilot::Report Autopilot::Drive(double seconds, const std::function<bool()>& enough) {
-  const auto hasBegun = [] {
-    return !MANGameManager::transiting && MANBaseManager::Instance() && MANBaseManager::Instance()->playerManager;
-  };
-  if (!Playthrough::WaitUntil(hasBegun)) throw Failure("no mission is running");
+  if (!Playthrough::WaitUntil(HasBegun)) throw Failure("no mission is running");
   mission_ = MANBaseManager::Instance();
   const int revivesBefore = ProgressCokies::progressGame().usedRevives;
   for (const double end = Time::Real() + seconds; !IsOver() && Time::Real() < end && !(enough && enough());) {
@@ -63,11 +78,13 @@ bool Autopilot::AnswerWindows() {
   constexpr float kReadingSeconds = 0.5f;
   const GameState state = MANGameManager::CurrentState();
   if (state == GameState::BriefGame) {
-    if (OnScreen::TapPoint("Briefing/Start")) Playthrough::Tap("Briefing/Start");
+    // The first briefing insists on its free boosters.
+    for (const char* button : {"Slot1/Take", "Slot2/Take", "Slot3/Take", "Briefing/Start"})
+      TapIfOffered(button);
     return true;
   }
   if (state == GameState::Revive && ProgressCokies::progressGame().usedRevives == 0) {
-    if (OnScreen::TapPoint("Revive/Free")) Playthrough::Tap("Revive/Free");
+    TapIfOffered("Revive/Free");
     return true;
   }
   const bool isHeldByDialogue = Time::Scale() <= kSmallestPositive && !mission_.As<MANTutorialManager>();
@@ -108,9 +125,12 @@ bool Autopilot::ShouldWaitForKills() const {
   const Ref<MANRaceManager> race = mission_.As<MANRaceManager>();
   if (!race || !race->IsUnderWay() || race->playerControlls->benzineCapacity < kFuelToFinish) return false;
   const SCRTasksRelations::TaskItem& task = *MANBaseManager::task;
-  const bool wantsKills = (MANTaskManager::CountsKills(task.task) && race->kills < task.needValue) || task.task == Objective::KillBoss;
+  const bool wantsKills = (MANTaskManager::CountsKills(task.task) && race->kills < task.needValue) ||
+                          task.task == Objective::KillBoss;
   const float x = race->playerControlls->CarPosition().x;
-  const auto isInSight = [x](const Ref<CONEnemyControllerBase>& enemy) { return std::abs(enemy->node->Position().x - x) < kSight; };
+  const auto isInSight = [x](const Ref<CONEnemyControllerBase>& enemy) {
+    return std::abs(enemy->node->Position().x - x) < kSight;
+  };
   return wantsKills && std::ranges::any_of(race->enemyManager->AllEnemies(), isInSight) &&
          FindTagged("Finish")->Position().x - x < kLastStretch;
 }
@@ -123,7 +143,8 @@ void Autopilot::TurnTurret() {
     const float lead = enemy->node->Position().x - car.CarPosition().x;
     if (std::abs(lead) < std::abs(nearest)) nearest = lead;
   }
-  const bool isBusy = std::ranges::any_of(car.Weapons(), [](const Ref<ACTWeapon>& weapon) { return bool(weapon->CurrentTarget()); });
+  const bool isBusy = std::ranges::any_of(
+      car.Weapons(), [](const Ref<ACTWeapon>& weapon) { return bool(weapon->CurrentTarget()); });
   if (!isBusy && (nearest < 0) != car.WatchingBack()) Press(Key::Z, kReactionSeconds);
 }
 

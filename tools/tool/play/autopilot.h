@@ -26,11 +26,14 @@ class Autopilot {
     bool revived = false;
   };
 
+  // Goes straight into a mission, free of charge, and waits for its set-up.
+  [[nodiscard]] static bool StartMission(int id, LevelType type);
+
   explicit Autopilot(Style style) : style_(style) {}
   ~Autopilot();
 
-  // Until the result window opens, the tutorial ends, `enough` holds or so many real seconds have passed. Throws
-  // when no mission begins, or the car is stuck or has fallen out of the world.
+  // Until the result window opens, the tutorial ends, `enough` holds or so many real seconds have passed.
+  // Throws when no mission begins, or the car is stuck or has fallen out of the world.
   Report Drive(double seconds, const std::function<bool()>& enough = {});
 
  private:

@@ -30,12 +30,9 @@ E TakeEnum(Words& words, E fallback) {
 
 void StartMission(Words& words) {
   const int id = TruncateToInt(words.Number());
-  const LevelType type = TakeEnum(words, LevelType::normal);
-  const auto isSettled = [] { return !MANGameManager::transiting; };
-  if (!Playthrough::WaitUntil(isSettled) || !MANLevelBuilder::LoadLevel(id, type, false) ||
-      !Playthrough::WaitUntil([&] { return isSettled() && MANBaseManager::Instance() && Mission().playerManager; })) {
+  if (!Autopilot::StartMission(id, TakeEnum(words, LevelType::normal)))
     throw Failure("mission {} does not start", id);
-  }
+  lastMission = MANBaseManager::Instance();
 }
 
 void RunAutopilot(Words& words) {
@@ -53,10 +50,10 @@ Json Result(Words&) {
 
 Json CarFigure(Words& words) {
   const CONPlayerControlls& car = *Mission().playerControlls;
-  const Json figures = Json::Object{{"x", car.CarPosition().x},       {"speed", car.CarVelocity().x},
-                                    {"health", car.Health()},         {"fuel", car.benzineCapacity},
-                                    {"rockets", car.Rockets()},       {"name", car.node->name},
-                                    {"booster-health", car.boosterHp}};
+  const Json figures =
+      Json::Object{{"x", car.CarPosition().x},       {"speed", car.CarVelocity().x}, {"health", car.Health()},
+                   {"fuel", car.benzineCapacity},    {"rockets", car.Rockets()},     {"name", car.node->name},
+                   {"booster-health", car.boosterHp}};
   return figures.At(words.Text());
 }
 
@@ -84,7 +81,8 @@ KV_SCRIPT_QUERY("result", &Result);
 KV_SCRIPT_QUERY("tip", &ShownTip);
 KV_SCRIPT_QUERY("kills", [](Words&) -> Json { return dynamic_cast<MANRaceManager&>(Mission()).kills; });
 KV_SCRIPT_QUERY("enemies", [](Words&) -> Json { return Mission().enemyManager->CountEnemies(); });
-KV_SCRIPT_QUERY("under-way", [](Words&) -> Json { return MANBaseManager::Instance() && Mission().IsUnderWay(); });
+KV_SCRIPT_QUERY("under-way",
+                [](Words&) -> Json { return MANBaseManager::Instance() && Mission().IsUnderWay(); });
 
 }  // namespace
 }  // namespace karvoss
