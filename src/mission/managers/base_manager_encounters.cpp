@@ -55,6 +55,7 @@ void MANBaseManager::EnemyAdded(Ref<CONEnemyControllerBase> controller, bool isB
 
 void MANBaseManager::RegisterEnemy(Ref<CONEnemyControllerBase> controller, bool isBoss) {
   const Ref<LogicHUDController> display = LogicHUDController::Instance();
+  if (!display) return;
   display->SetEnemyProgress(ProgressAt(controller->node->Position().x));
   if (isBoss) {
     display->CreateBossPbr(task->bossOrder - 1, controller);
