@@ -22,6 +22,8 @@ class Script {
 
   // A failure names the file and line, and prints what was on screen.
   void RunFile(const std::filesystem::path& file);
+  // One line that is no block, for commands that drive the game from code.
+  static void Do(std::string line) { Script().Run(Line{std::move(line)}); }
 
  private:
   struct Line {
