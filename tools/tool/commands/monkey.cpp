@@ -52,12 +52,16 @@ class Monkey {
   }
 
   void Move() {
-    static constexpr Habit kHabits[] = {{110, &Monkey::TapControl}, {14, &Monkey::TapAnywhere}, {8, &Monkey::Swipe},
-                                        {14, &Monkey::PressKey},    {36, &Monkey::Linger},      {6, &Monkey::Stutter},
-                                        {4, &Monkey::LeaveWindow},  {2, &Monkey::JumpClock},    {1, &Monkey::Restart}};
-    int roll = chance_.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0, std::plus{}, std::mem_fn(&Habit::weight)));
+    static constexpr Habit kHabits[] = {
+        {110, &Monkey::TapControl}, {14, &Monkey::TapAnywhere}, {8, &Monkey::Swipe},
+        {14, &Monkey::PressKey},    {36, &Monkey::Linger},      {6, &Monkey::Stutter},
+        {4, &Monkey::LeaveWindow},  {2, &Monkey::JumpClock},    {1, &Monkey::Restart}};
+    int roll = chance_.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0, std::plus{},
+                                                      std::mem_fn(&Habit::weight)));
     const double before = Time::Real();
-    (this->*std::ranges::find_if(kHabits, [&roll](const Habit& habit) { return (roll -= habit.weight) < 0; })->act)();
+    (this->*std::ranges::find_if(kHabits, [&roll](const Habit& habit) {
+              return (roll -= habit.weight) < 0;
+            })->act)();
     Playthrough::Wait(chance_.Range(0.f, 0.3f));
     played_ += std::max(Time::Real() - before, 0.0);
     ++moves_;
@@ -107,7 +111,9 @@ class Monkey {
   }
 
   void LeaveWindow() {
-    for (const char* line : {"focus false", "wait 0.2", "minimised true", "clock +40s", "minimised false", "focus true"}) Script::Do(line);
+    for (const char* line :
+         {"focus false", "wait 0.2", "minimised true", "clock +40s", "minimised false", "focus true"})
+      Script::Do(line);
   }
 
   void JumpClock() {
@@ -119,8 +125,12 @@ class Monkey {
 
   static void CheckBalances() {
     const ProgressCokies::Shop& shop = ProgressCokies::shop();
-    const std::array balances{shop.money,         shop.premMoney,      shop.bluePrintArmor,
-                              shop.bluePrintDamage, shop.bluePrintFuel, shop.bluePrintSpeed,
+    const std::array balances{shop.money,
+                              shop.premMoney,
+                              shop.bluePrintArmor,
+                              shop.bluePrintDamage,
+                              shop.bluePrintFuel,
+                              shop.bluePrintSpeed,
                               ProgressCokies::progressGame().countFuel};
     if (std::ranges::min(balances) < 0) throw Failure("a balance is negative: {}", fmt::join(balances, ", "));
   }
@@ -131,7 +141,8 @@ class Monkey {
     std::erase_if(words, [](unsigned char letter) { return std::isdigit(letter); });  // Timers tick anywhere.
     screens_.insert(std::hash<std::string>{}(words));
     if (std::exchange(lastWords_, words) != words) changedAt_ = played_;
-    const bool isDriving = MANGameManager::CurrentState() == MANGameManager::eStates::Game && Time::Scale() > 0.5f;
+    const bool isDriving =
+        MANGameManager::CurrentState() == MANGameManager::eStates::Game && Time::Scale() > 0.5f;
     if (isDriving && !OnScreen::Tappable().empty()) changedAt_ = played_;
     if (played_ - changedAt_ > kLongestStandstill) throw Failure("this screen has no way out");
   }
@@ -153,10 +164,11 @@ void Run() {
   }
 }
 
-KV_TOOL_COMMAND({.name = "monkey",
-                 .help = "Throw random input, focus changes, slow frames, clock jumps and restarts at the game",
-                 .options = {{"--minutes", &minutes, "How long it plays, by the game's clock"}},
-                 .run = &Run});
+KV_TOOL_COMMAND(
+    {.name = "monkey",
+     .help = "Throw random input, focus changes, slow frames, clock jumps and restarts at the game",
+     .options = {{"--minutes", &minutes, "How long it plays, by the game's clock"}},
+     .run = &Run});
 
 }  // namespace
 }  // namespace karvoss
