@@ -32,7 +32,8 @@ LogWatch logWatch;
 
 void Hear(const LogEntry& entry) {
   const std::string text = entry.Text();
-  logWatch.heard.insert(text);
+  // The echo of a script's own line would make every `logged` in it true.
+  if (!text.starts_with("> ")) logWatch.heard.insert(text);
   const auto covers = [&](const std::string& allowed) { return Contains(text, allowed); };
   if (entry.IsError() && std::ranges::none_of(logWatch.allowed, covers)) logWatch.unexpected.push_back(text);
 }
