@@ -1,6 +1,7 @@
 #include "core/app/global_game.h"
 
 #include "audio/music_manager.h"
+#include "core/app/man_game_manager.h"
 #include "core/remote/kv_game_config.h"
 #include "core/save/progress_game.h"
 #include "hub/top_bar/gui_upper_panel.h"
@@ -78,7 +79,8 @@ void GlobalGame::OnFocus(bool focused) {
     MusicManager::Pause();
   } else if (focused && std::exchange(isPauseFocus, false)) {
     MusicManager::SoundVolume();
-    MusicManager::Resume();
+    // A mission has opened its pause panel meanwhile, and it is for that to bring the sound back.
+    if (MANGameManager::CurrentState() != MANGameManager::eStates::Pause) MusicManager::Resume();
   }
 }
 
