@@ -155,6 +155,7 @@ Routine FinishWindow::PlayWin() {
   finishBoxReward()->OnCompleteReward += {this, &FinishWindow::ShowX2Money};
   finishBoxReward()->OnCompleteReward += {this, &FinishWindow::WatchX2Money};
   co_await TwoFrames();
+  MusicManager::SetSoundFinish(true);
   GlobalAnimator->SetTrigger("WinRace");
   co_await UntilState(StartOpenBox);
   SetShown(finishBoxReward(), true);
