@@ -20,9 +20,7 @@ void LogicHUDController::SetFinishWindow(Ending type, int, int countKills, float
                                          int ComboKills, int countEnemy, bool dm) {
   if (blockFinishWindow || PauseAndExit) return;
   blockFinishWindow = true;
-  MANGameManager::StateChange(MANGameManager::eStates::FinishWin);
-  DisableObjectHUD();
-  ActiveFinishButton(false);
+  StopDisplay();
   HUD->groupHud->alpha = 1;
   MusicManager::FinishStopMusic();
   brifWindows->NameParentWindow->SetActive(false);
@@ -30,6 +28,20 @@ void LogicHUDController::SetFinishWindow(Ending type, int, int countKills, float
   SetAllShown(HUD->NitroButtonAnimatorEffect, false);
   HUD->FinishResult->Init(countKills, GameTime, WinOrLose, ComboKills, type, countEnemy,
                           running_mission::CoinsAreDoubled(), dm);
+}
+
+Routine LogicHUDController::FinishAnimation() {
+  if (blockFinishWindow || PauseAndExit) co_return;
+  blockFinishWindow = true;
+  co_await NextFrame();
+  StopDisplay();
+  co_await NextFrame();
+}
+
+void LogicHUDController::StopDisplay() {
+  MANGameManager::StateChange(MANGameManager::eStates::FinishWin);
+  DisableObjectHUD();
+  ActiveFinishButton(false);
 }
 
 void LogicHUDController::InitStatistik(Ending type, bool isWin, int countMoney, int, int, int, int,

@@ -154,6 +154,8 @@ class LogicHUDController : public Component {
                      int rewardRocket, int rewardCombo, int rewardFuel, int rewardHealth);
   void SetFinishDM(float currentTime, float bestTime);
   void SetFinishDMKills(float currentTime, float bestTime);
+  // Ends the mission on the display, but opens no window.
+  Routine FinishAnimation();
 
   bool PauseAndExit = false;  // A restart or exit was asked for.
   bool pauseActive = false;   // The pause panel is open.
@@ -185,6 +187,7 @@ class LogicHUDController : public Component {
   Routine ClosePausePanel();
   Routine SwapPanels(Ref<Node> from, std::string trigger, Ref<Node> to);
 
+  void StopDisplay();
   void SetSurvivalHeader(const std::string& label, bool isRecord);
 
   Ref<Node> TypeControlsOne, TypeControlsTwo;

@@ -1,6 +1,7 @@
 #include "mission_ui/indicators/car_bars.h"
 
 #include "core/pools/car_pool_enemy.h"
+#include "mission/triggers/activators.h"
 #include "mission_ui/common/widgets.h"
 #include "mission_ui/display/visible_hud_manager.h"
 #include "platform/render/camera.h"
@@ -23,6 +24,8 @@ size_t CountEnemies() {
   size_t count = FindAll<CONEnemyShootable>().size();
   if (const Ref<CarPoolEnemy> pool = CarPoolEnemy::Instance()) {
     for (const TypeCarInPool& kind : pool->Pool) count += kind.stackGameObject.size();
+  } else {
+    count += FindAll<TRGEnemyActivator>().size();
   }
   return count;
 }

@@ -161,6 +161,11 @@ Routine FinishWindow::PlayWin() {
   SetShown(finishBoxReward(), true);
 }
 
+Routine FinishWindow::ShowWinFinishButton() {
+  co_await UntilState(ShowButtonWin);
+  LogicHUDController::Instance()->ActiveFinishButton(true);
+}
+
 Routine FinishWindow::PlayLoss() {
   GlobalAnimator->SetTrigger("LoseRace");
   WatchX2Money();

@@ -41,6 +41,9 @@ class FinishWindow : public Component {
   void OnAddBoxMoney(int money) { _countEarned += money; }
   void SetImageRewardBox(std::string_view type);
 
+  // Shows both buttons once the animator has reached `ShowButtonWin`.
+  Routine ShowWinFinishButton();
+
   // Counts a label up, with ticking coins.
   static Routine SetMoney(Ref<UiText> text, int start, int nextValue, float timePlay, float waitPause);
   // After a loss, turns the figures red that fell short of the objective.
@@ -66,6 +69,7 @@ class FinishWindow : public Component {
   // States of the animator.
   std::string StartOpenBox = "StartOpenBox";
   std::string StartOpenMiniChest = "StartOpenMiniChest";
+  std::string ShowButtonWin = "Rewarded";
   std::string ShowButtonLose = "ShowButtonLose";
 
   Ref<UiText> Timer, EnemyKills, ComboKills, EnemiesKillsReward, ComboKillsReward, RewardX2Money,
@@ -92,9 +96,9 @@ class FinishWindow : public Component {
   bool survival_ = false;
 
   KV_FIELDS(FinishWindow, Component, GlobalAnimator, Money, RewardBoxText, NewRecordText, StartOpenBox,
-            StartOpenMiniChest, ShowButtonLose, Timer, EnemyKills, ComboKills, EnemiesKillsReward,
-            ComboKillsReward, RewardX2Money, AdRewardX2Text, MissionCompletedText, MissionNameWin,
-            MissionNameLose, NumberMissionWin, NumberMissionLose, TextCountFuelRestart,
+            StartOpenMiniChest, ShowButtonWin, ShowButtonLose, Timer, EnemyKills, ComboKills,
+            EnemiesKillsReward, ComboKillsReward, RewardX2Money, AdRewardX2Text, MissionCompletedText,
+            MissionNameWin, MissionNameLose, NumberMissionWin, NumberMissionLose, TextCountFuelRestart,
             keyLocalizionNumberMission, fuelPriceGO, parentVideoReward, rewardGo, _doubleAnimator,
             miniChestOpen, WaitChestTime, DefautColorText, ColorNotFuel, results, noVideo, _videoWatchReward);
 };

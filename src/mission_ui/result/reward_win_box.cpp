@@ -16,6 +16,7 @@
 #include "mission_ui/result/reward_grant.h"
 #include "platform/animation/animator.h"
 #include "platform/maths/random.h"
+#include "platform/particles/particle_system.h"
 #include "platform/text/format.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_text.h"
@@ -151,6 +152,7 @@ Routine RewardWinBox::Open(int index) {
   co_await RealSeconds(kOpeningTime);
   MusicManager::SetButtonMusic();
   MusicManager::SoundRewardInBox();
+  SetShown(AnimatorBox[index]->node->GetInChildren<ParticleSystem>(Hidden::Include), true);
   FinishWindow& window = ResultWindow();
   if (Granted().TypeReward == "Money") {
     co_await CountCoins(ParseInt(window.Money->text).value_or(0), GrantedAmount());
@@ -167,6 +169,19 @@ Routine RewardWinBox::CountCoins(int shown, int amount) {
   Start(FinishWindow::SetMoney(window.Money, shown, shown + amount, kCoinsCountTime, 0));
   window.GlobalAnimator->SetTrigger("RewardChest_opened");
   co_await FinishWindow::SetMoney(window.RewardBoxText, 0, amount, kCoinsCountTime, 0);
+}
+
+Routine RewardWinBox::FlyCard(Ref<Animator> animation) {
+  constexpr float kFlightTime = 0.8f, kEndDepth = -1000;
+  co_await Until([animation] { return animation->IsInState("CardActivated"); });
+  const Ref<Node> card = animation->node->Parent();
+  const Vec3 start = card->Position();
+  for (float elapsed = 0; elapsed < kFlightTime;) {
+    co_await NextFrame();
+    elapsed += Time::UnscaledDelta();
+    card->SetPosition(Lerp(start, Vec3(start.x, start.y, kEndDepth), elapsed / kFlightTime));
+  }
+  SetShown(animation, false);
 }
 
 void RewardWinBox::Complete(bool lingers) { LogicHUDController::Instance()->Start(RaiseCompletion(lingers)); }

@@ -38,6 +38,8 @@ class RewardWinBox : public Component {
   // A step beyond the mission's rewards grants nothing.
   void GetRewardFromBox(int step);
   void ClickRewardBox(int boxClick);
+  // Once a card has been turned up, flies it towards the viewer and hides it.
+  static Routine FlyCard(Ref<Animator> animation);
 
   void OnStart() override;
   void OnEnable() override;

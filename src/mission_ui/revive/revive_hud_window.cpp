@@ -8,6 +8,7 @@
 #include "mission_ui/common/mission_shop.h"
 #include "mission_ui/common/widgets.h"
 #include "mission_ui/display/logic_hud_controller.h"
+#include "platform/animation/animator.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -40,7 +41,7 @@ void ReviveHUDWindow::OnCreate() {
   goldButton->onClick += {this, &Self::SetGold};
   watchButton->onClick += {this, &Self::SetVideo};
   freeButton->onClick += {this, &Self::SetFree};
-  btnClose->onClick += {this, &Self::Refuse};
+  btnClose->onClick += {this, [this] { Close(false); }};
   shopBtn->onClick += {this, &Self::ShopOpen};
   novideo->onClose = {this, &Self::NoVideos};
 }
@@ -80,7 +81,7 @@ void ReviveHUDWindow::OnFrame() {
     pauseTimer = true;
     SetMissionTimeScale(0);
   } else if (time == 0) {
-    Refuse();
+    CloseByTime();
   }
 }
 
@@ -93,6 +94,11 @@ void ReviveHUDWindow::StopRevive() {
   RemoveBackAction({LogicHUDController::Instance(), &LogicHUDController::BackClickInput});
   RemoveBackAction({this, &Self::SetVideoNotAvailable});  // A skipped video leaves it behind.
   node->SetActive(false);
+}
+
+Routine ReviveHUDWindow::VideoTintDisable(Ref<Animator> animator) {
+  co_await RealSeconds(animator->StateLength());
+  SetShown(animator, false);
 }
 
 bool ReviveHUDWindow::CanAfford() const { return PremiumMoney() >= reviveCost; }

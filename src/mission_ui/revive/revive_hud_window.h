@@ -4,6 +4,7 @@
 
 namespace karvoss {
 
+class Animator;
 class GUINoVideoAvailable;
 class MissionShop;
 class UiButton;
@@ -20,6 +21,9 @@ class ReviveHUDWindow : public Component {
   void Close(bool enableRevive);
   // Hides it without a decision.
   void StopRevive();
+  void CloseByTime() { Close(false); }
+  // Hides the animator's node once its present state has played.
+  static Routine VideoTintDisable(Ref<Animator> animator);
 
   void OnCreate() override;
   void OnEnable() override;
@@ -28,7 +32,6 @@ class ReviveHUDWindow : public Component {
 
  private:
   bool CanAfford() const;
-  void Refuse() { Close(false); }
   void SetFree();
   void SetGold();
   void SetVideo();
@@ -53,7 +56,7 @@ class ReviveHUDWindow : public Component {
   bool pauseTimer = false;
 
   KV_FIELDS(ReviveHUDWindow, Component, imgWatchIco, goldButton, watchButton, freeButton, btnClose, shopBtn,
-            goldCount, timeText, moneyText, disabledColorText, disabledColorPrem, shop, novideo);
+            goldCount, timeText, moneyText, disabledColorText, disabledColorPrem, shop, novideo, CloseByTime);
 };
 
 }  // namespace karvoss
