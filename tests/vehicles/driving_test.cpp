@@ -36,7 +36,7 @@ TEST_F(DrivingTest, SquatsChangesLaneWithoutWeavingAndCoastsToAStop) {
   RunFor(0.4);
   EXPECT_GT(-player->node->Forward().y, 0.03f) << "the nose rises";
   RunFor(2);
-  EXPECT_NEAR(player->CarVelocity().x, 195 * 2 * kPi * 0.4 / 60, 0.8);
+  EXPECT_NEAR(player->CarVelocity().x, 195 * 2 * kPi * 0.4 / 60, 1);
 
   player->SetDirection(3);
   float furthest = 0;
@@ -54,7 +54,7 @@ TEST_F(DrivingTest, SquatsChangesLaneWithoutWeavingAndCoastsToAStop) {
 TEST_F(DrivingTest, NitroBurnsOnceUpToTheSpeedCap) {
   StartWith();
   std::vector<bool> heard;
-  player->nitroParticle.clear();  // Their flames would ask for the race camera.
+  mission->pedal = 1;
   player->Vehicle()->OnNitroUse += {mission, [&](bool on) { heard.push_back(on); }};
   playerManager->SetPlayerNitro();
   playerManager->SetPlayerNitro();

@@ -74,16 +74,16 @@ TEST_F(ReviveTest, LeavingDuringTheSlowDownLeavesNoListenerBehind) {
 using FriendTest = ProvingGround;
 
 TEST_F(FriendTest, TheCompanionWaitsHiddenThenKeepsPaceAndTurnsToTheEnemy) {
-  StartWith();
+  StartWith(0, 0);
   const auto car = Place("Cars/Player/Car00", 0, 2.5f);
   const auto companion = car->Get<CONPlayerControlls>();
   enemyManager->AddCompanion(companion);
-  playerManager->CreateCompanion(car, 0, 0, 0, 0, 0);
+  playerManager->CreateCompanion(car, 0, 0, 0, 4, 0);
   EXPECT_FALSE(car->IsActive());
   EXPECT_EQ(CONEnemyControllerBase::difficultyByCompanion, 1);
-  EXPECT_EQ(companion->MaxSpeed(), player->MaxSpeed());
+  EXPECT_EQ(companion->MaxSpeed(), 227);
 
-  MANSpawnerManager::SpawnCompanionVehicle({30, 2, 2.5f}, 20);
+  MANSpawnerManager::SpawnCompanionVehicle({30, 2, 2.5f}, 28);
   mission->pedal = 1;
   RunFor(10);
   EXPECT_NEAR(Ahead(*companion), 0, 4);

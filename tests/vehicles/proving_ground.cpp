@@ -18,7 +18,6 @@ float ProvingGround::Hills(float x) {
 }
 
 void ProvingGround::Prepare(const Profile& height) {
-  WriteContent("Config/CNFTasksRelations.json", R"({"type": "SCRTasksRelations", "tasks": [{"id": 0}]})");
   height_ = height;
   std::vector<Vec3> vertices;
   std::vector<int> triangles;
@@ -29,7 +28,7 @@ void ProvingGround::Prepare(const Profile& height) {
   }
   Build(R"({"name": "Road", "layer": "Ground"})")->Add<MeshCollider>()->SetMesh(vertices, triangles);
   Build(R"({"template": "Effects/Pool"})");
-  mission = Node::Create("Mission")->Add<BareMission>();
+  mission = Build(R"({"tag": "MainCamera", "Camera": {}, "CONCameraController": {}})")->Add<BareMission>();
   RunFrames(1);
 }
 
@@ -40,15 +39,15 @@ Ref<Node> ProvingGround::Place(const std::string& path, float x, float z) {
   return object;
 }
 
-void ProvingGround::StartWith(int car) {
+void ProvingGround::StartWith(int car, int task) {
   if (!mission) Prepare();
   ProgressCokies::progressGame().choosenCar = car;
   player = mission->playerControlls =
       Place(ConfigLoader::CarUpgrade()->Cars.at(car).CarPath, 10)->Get<CONPlayerControlls>();
   playerManager = mission->playerManager = mission->node->Add<MANPlayerManager>();
   enemyManager = mission->enemyManager = mission->node->Add<MANEnemyManager>();
-  enemyManager->Init(player, {}, 0);
-  playerManager->Init(player, {}, 0, false);
+  enemyManager->Init(player, {}, task);
+  playerManager->Init(player, {}, task, false);
   playerManager->EnableDelegates();
   RunFor(1);
 }

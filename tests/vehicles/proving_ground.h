@@ -4,6 +4,7 @@
 
 #include "mission/managers/base_manager.h"
 #include "support/scene_test.h"
+#include "vehicles/camera/camera_controller.h"
 #include "vehicles/driving/vehicle_controller.h"
 #include "vehicles/enemies/enemy_controller_base.h"
 #include "vehicles/enemies/enemy_manager.h"
@@ -19,6 +20,7 @@ class BareMission : public MANBaseManager {
   std::vector<MANTaskManager::eTypeOver> outcomes;
   int rocketKills = 0;
 
+  void OnCreate() override { cameraControlls_ = node->Get<CONCameraController>(); }
   void OnFrame() override {
     if (playerManager) playerManager->SetTouch(pedal);
   }
@@ -38,7 +40,7 @@ class ProvingGround : public SceneTest {
   // Lays the road and puts out the pool.
   void Prepare(const Profile& height = Flat);
   // Adds the player's car at x = 10 and the two managers.
-  void StartWith(int car = 0);
+  void StartWith(int car = 0, int task = -1);
   // Stands a template on the road.
   Ref<Node> Place(const std::string& path, float x, float z = 0);
   // A row of the difficulty table, by name, that far ahead of the player.

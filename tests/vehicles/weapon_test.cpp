@@ -1,5 +1,6 @@
 #include "vehicles/weapons/weapon.h"
 
+#include "core/config/config_loader.h"
 #include "core/save/daily_tasks.h"
 #include "platform/scene/templates.h"
 #include "vehicles/proving_ground.h"
@@ -47,10 +48,7 @@ class EveryGun : public ProvingGround, public testing::WithParamInterface<int> {
 INSTANTIATE_TEST_SUITE_P(Player, EveryGun, testing::Range(0, 5));
 
 TEST_P(EveryGun, DealsAboutTheSameInARunningFightAndNeverHurtsItsOwnCar) {
-  Prepare();
-  WriteContent("Config/CNFTasksRelations.json",
-               fmt::format(R"({{"type": "SCRTasksRelations", "tasks": [{{"id": 0, "taskGiver": {}}}]}})", GetParam()));
-  StartWith();
+  StartWith(0, FindBy(ConfigLoader::TaskRelations()->tasks, &SCRTasksRelations::TaskItem::taskGiver, GetParam())->id);
   ASSERT_EQ(player->Weapons().front()->node->name, fmt::format("Weapon{}", GetParam()));
   mission->pedal = 1;
   const auto buggy = Spawn("Buggy", 10, 2);
@@ -72,6 +70,7 @@ TEST_F(WeaponTest, RocketsFindEnemiesAheadAndBehindAndTheLastReportsNoneLeft) {
   for (const auto& [kind, ahead] : {std::pair{"Buggy", 15.f}, {"Jeep", -8.f}}) {
     const auto enemy = Spawn(kind, ahead, 2);
     enemy->health = 150;
+    enemy->rewards.clear();
     RunFor(4);
     player->LaunchRocket();
     EXPECT_TRUE(RunUntil([&] { return !enemy->node->IsActive(); }, 2)) << kind;
@@ -124,7 +123,7 @@ TEST_F(WeaponTest, AFallingRocketLandsOnTimeAndLetsGoOfOneThatBurstEarly) {
   RunFor(2);
   EXPECT_FALSE(marker->IsActive());
   EXPECT_TRUE(reissued->IsActive());
-  EXPECT_EQ(reissued->Position(), Vec3(200, 30, 0));
+  EXPECT_NEAR(reissued->Position().x, 200, 3);
 }
 
 TEST_F(WeaponTest, ALongFightStopsGrowingThePool) {

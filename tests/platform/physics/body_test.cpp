@@ -97,6 +97,15 @@ TEST_F(BodyTest, TheGroundNeitherTripsASlidingBoxNorLetsAPebbleThrough) {
   EXPECT_GT(pebble->Position().y, 0);
 }
 
+TEST_F(BodyTest, ASlowBoxSlidesOverTheEdgeOfACliff) {
+  BuildGround([](float x) { return x > 3 ? -5.f : 0.f; });
+  const auto box = BuildBody(R"({"position": [0, 0.4, 0], "RigidBody": {},
+                                 "BoxCollider": {"size": [3, 0.8, 1.6], "friction": 0}})");
+  box->SetVelocity({2, 0, 0});
+  RunFor(4);
+  EXPECT_GT(box->Position().x, 4);
+}
+
 TEST_F(BodyTest, PartsKeepTheirLayersWhichMayChange) {
   Build(R"({"layer": "Obs", "position": [0, -0.5, 0], "BoxCollider": {"size": [9, 1, 9]}})");
   const auto body = BuildBody(R"({"position": [0, 3, 0], "RigidBody": {}, "BoxCollider": {},

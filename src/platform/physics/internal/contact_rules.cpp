@@ -9,6 +9,8 @@
 namespace karvoss::physics {
 namespace {
 
+constexpr float kLeastGroundUprightness = 0.5f;
+
 class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     const auto isFixed = [](const btBroadphaseProxy* proxy) {
@@ -38,8 +40,8 @@ bool PartsMeet(const btCollisionShape* a, const btCollisionShape* b) {
   return !first || !second || World::Get().rules.met[first->Layer()].Contains(second->Layer());
 }
 
-// The inner edges of a mesh would kick a sliding box upwards or stop it dead, so a triangle only ever pushes
-// along its face.
+// The inner edges of the ground would kick a sliding box upwards or stop it dead, so ground only ever pushes
+// along its face. Steep faces are left alone: seen from above their top edge, they would be a wall.
 void PushAlongFace(btManifoldPoint& point, const btCollisionObjectWrapper& triangle,
                    const btCollisionObjectWrapper& other, bool triangleIsA) {
   const auto& shape = static_cast<const btTriangleShape&>(*triangle.getCollisionShape());
@@ -49,6 +51,7 @@ void PushAlongFace(btManifoldPoint& point, const btCollisionObjectWrapper& trian
   normal = frame.getBasis() * normal;
   const btVector3 corner = frame * shape.m_vertices1[0];
   if (normal.dot(other.getWorldTransform().getOrigin() - corner) < 0) normal = -normal;
+  if (normal.y() < kLeastGroundUprightness) return;
 
   const btVector3 onOther = triangleIsA ? point.m_positionWorldOnB : point.m_positionWorldOnA;
   point.m_distance1 = normal.dot(onOther - corner);
