@@ -18,7 +18,8 @@ class CameraTest : public SceneTest {
 
   Ref<Node> car = Node::Create("Car");
   Ref<CONCameraController> camera = Build(R"({"tag": "MainCamera", "position": [3, 0, -11], "Camera": {},
-                                              "CONCameraController": {"timeSmooth": 0.1}})")->Get<CONCameraController>();
+                                              "CONCameraController": {"timeSmooth": 0.1}})")
+                                        ->Get<CONCameraController>();
 };
 
 TEST_F(CameraTest, KeepsItsPlaceOnANewTargetAndNeverStandsTooFarBack) {

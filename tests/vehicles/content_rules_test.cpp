@@ -13,8 +13,10 @@ TEST_F(VehicleRulesTest, ReportWhatWouldFailSilently) {
       {R"("Cars/Player/Car00", "edit": {"Weapon1": {"active": true}})", "one weapon shown"},
       {R"("Cars/Player/Car00", "edit": {"Body": {"tag": "Enemy"}})", "another side's tag"},
       {R"("Cars/Enemy/Jeep", "RigidBody": {"inertia": 0})", "yaw inertia"},
-      {R"("Cars/Enemy/Jeep", "edit": {"Gun1": {"ACTWeapon": {"highPriorityTag": "Player"}}})", "preferred tag"},
-      {R"("Cars/Enemy/Jeep", "edit": {"Gun1": {"ACTWeapon": {"ObjThrow": "Granade_Snow"}}})", "asks for Granade_Snow"},
+      {R"("Cars/Enemy/Jeep", "edit": {"Gun1": {"ACTWeapon": {"highPriorityTag": "Player"}}})",
+       "preferred tag"},
+      {R"("Cars/Enemy/Jeep", "edit": {"Gun1": {"ACTWeapon": {"ObjThrow": "Granade_Snow"}}})",
+       "asks for Granade_Snow"},
       {R"("Cars/Enemy/Rammer", "CONVehicleController": {"useStabiliing": true})", "pitch servo must be off"},
       {R"("Cars/Enemy/SideRammer", "CONEnemyVehicleSideRam": {"curve": 1})", "curve is negative"},
       {R"("Effects/Projectiles/Rocket", "active": false)", "swallow its first launch"}};

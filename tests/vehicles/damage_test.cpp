@@ -13,8 +13,10 @@ class DamageTest : public ProvingGround {
  protected:
   // Floats, has 1000 health and two colliders.
   static Ref<CONDamageActor> Dummy(Vec3 position, const char* side = "Enemy") {
-    const auto dummy = Build(fmt::format(R"({{"tag": "{0}", "layer": "{0}", "CONDamageActor": {{"health": 1000}},
-        "RigidBody": {{"mass": 10, "useGravity": false}}, "BoxCollider": {{}}, "SphereCollider": {{}}}})", side));
+    const auto dummy =
+        Build(fmt::format(R"({{"tag": "{0}", "layer": "{0}", "CONDamageActor": {{"health": 1000}},
+        "RigidBody": {{"mass": 10, "useGravity": false}}, "BoxCollider": {{}}, "SphereCollider": {{}}}})",
+                          side));
     dummy->SetPosition(position);
     RunFrames(1);
     return dummy->Get<CONDamageActor>();
@@ -114,8 +116,9 @@ TEST_F(DamageTest, TheCarTakesPickUpsBreaksPropsAndSetsOffAMine) {
   StartWith();
   auto& meter = Meter(player);
   player->benzineCapacity = 10;
-  const std::vector things{Place("Boosters/Rockets", 15), Place("Boosters/Fuel", 18), Place("Props/Crate", 25),
-                           Place("Props/Barrel", 35), Place("Props/Mine", 55), Place("Boosters/Health", 70)};
+  const std::vector things{Place("Boosters/Rockets", 15), Place("Boosters/Fuel", 18),
+                           Place("Props/Crate", 25),      Place("Props/Barrel", 35),
+                           Place("Props/Mine", 55),       Place("Boosters/Health", 70)};
   mission->pedal = 1;
   ASSERT_TRUE(RunUntil([&] { return player->CarPosition().x > 75; }, 12));
   for (const auto& thing : things) EXPECT_FALSE(thing->IsActive()) << thing->name;
@@ -129,7 +132,8 @@ TEST_F(DamageTest, OverlappingDamageTriggersHurtOnceUntilAllAreLeft) {
   StartWith();
   for (const float x : {20.f, 21.f, 30.f}) {
     Build(R"({"tag": "DamageTrigger", "layer": "GameTrigger", "TRGDamageTrigger": {"damage": 70},
-              "BoxCollider": {"size": [1, 5, 5], "isTrigger": true}})")->SetPosition({x, 0, 0});
+              "BoxCollider": {"size": [1, 5, 5], "isTrigger": true}})")
+        ->SetPosition({x, 0, 0});
   }
   mission->pedal = 1;
   RunFor(5);

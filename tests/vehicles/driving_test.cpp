@@ -16,14 +16,16 @@ TEST_P(EveryCar, DrivesHillsLanesAndJumpsAndArrivesUpright) {
   playerManager->SetUpgradeToCar(player, GetParam(), 0, 0, 4 * (GetParam() % 2), 0);
   mission->pedal = 1;
   float leastUp = 1, airborne = 0;
-  const bool arrived = RunUntil([&] {
-    const float x = player->CarPosition().x;
-    player->SetDirection(static_cast<float>(TruncateToInt(x / 55) % 3) * 2.5f - 2);
-    if (x > 320 && x < 321) playerManager->SetPlayerNitro();
-    leastUp = std::min(leastUp, player->node->Up().y);
-    if (!player->Vehicle()->OnGround()) airborne += kFrame;
-    return x > 600;
-  }, 90);
+  const bool arrived = RunUntil(
+      [&] {
+        const float x = player->CarPosition().x;
+        player->SetDirection(static_cast<float>(TruncateToInt(x / 55) % 3) * 2.5f - 2);
+        if (x > 320 && x < 321) playerManager->SetPlayerNitro();
+        leastUp = std::min(leastUp, player->node->Up().y);
+        if (!player->Vehicle()->OnGround()) airborne += kFrame;
+        return x > 600;
+      },
+      90);
   EXPECT_TRUE(arrived) << "stuck at " << player->CarPosition().x;
   EXPECT_GT(airborne, 2);
   EXPECT_GT(leastUp, 0.6f);
@@ -116,7 +118,7 @@ TEST_F(DrivingTest, TheEngineFadesItsTorqueTowardsEachLimit) {
 
   engine->Init(std::vector<Ref<WheelCollider>>{});
   engine->SetModuleEnabled(true);
-  const std::array<float, 3> cases[] = {{1, 0, -30},  {1, -80, -20}, {1, -101, 0},
+  const std::array<float, 3> cases[] = {{1, 0, -30}, {1, -80, -20}, {1, -101, 0},
                                         {-1, 60, 0}, {-1, 40, 10},  {-1, -150, 30}};
   for (const auto [direction, rpm, torque] : cases) {
     engine->Move(direction);

@@ -22,7 +22,8 @@ TEST_F(EnemyManagerTest, TheLevelFollowsReplaysCompanionAndTable) {
     float divisor;
     int used;
   };
-  for (const Case& each : {Case{3, 0, 1, 3}, {1, -1, 1, 1}, {5, 0, 2, 2}, {99, 0, 1, 12}, {7, 0, 0, 1}, {1, -1, 0, 1}}) {
+  for (const Case& each :
+       {Case{3, 0, 1, 3}, {1, -1, 1, 1}, {5, 0, 2, 2}, {99, 0, 1, 12}, {7, 0, 0, 1}, {1, -1, 0, 1}}) {
     Enemy::difficultyByReplay = each.replay;
     Enemy::difficultyByCompanion = each.divisor;
     const auto enemy = Spawn("Bike", 50, 0, each.asked);
@@ -47,7 +48,8 @@ TEST_F(EnemyManagerTest, EveryMissionStartsWithItsOwnDifficulty) {
 TEST_F(EnemyManagerTest, DeathsCloseTogetherAreOneBatch) {
   StartWith();
   std::vector<size_t> batches;
-  enemyManager->OnEnemyDie += {mission, [&](const MANEnemyManager::Enemies& dead) { batches.push_back(dead.size()); }};
+  enemyManager->OnEnemyDie +=
+      {mission, [&](const MANEnemyManager::Enemies& dead) { batches.push_back(dead.size()); }};
   for (const double pause : {0.2, 0.2, 0.2}) {
     Kill(Spawn("Jeep", 50));
     RunFor(pause);

@@ -35,11 +35,14 @@ struct Kind {
 
 class EveryChaser : public EnemyTest, public testing::WithParamInterface<Kind> {};
 INSTANTIATE_TEST_SUITE_P(Enemy, EveryChaser,
-    testing::Values(Kind{"Bike", Bullet, 0}, Kind{"Buggy", Bullet, 1}, Kind{"Jeep", Bullet, -1}, Kind{"Truck", Bullet, 1},
-                    Kind{"Bomber", Bullet, 1}, Kind{"RocketCar", Rocket, -1}, Kind{"Rammer", Ram, 0},
-                    Kind{"SideRammer", Ram, 0}, Kind{"Boss1", Bullet, 1}, Kind{"Boss2", Bullet, 1}, Kind{"Boss3", Ram, 0},
-                    Kind{"Boss4", Rocket, -1}, Kind{"Boss5", Rocket, 1}),
-    [](const auto& info) { return info.param.name; });
+                         testing::Values(Kind{"Bike", Bullet, 0}, Kind{"Buggy", Bullet, 1},
+                                         Kind{"Jeep", Bullet, -1}, Kind{"Truck", Bullet, 1},
+                                         Kind{"Bomber", Bullet, 1}, Kind{"RocketCar", Rocket, -1},
+                                         Kind{"Rammer", Ram, 0}, Kind{"SideRammer", Ram, 0},
+                                         Kind{"Boss1", Bullet, 1}, Kind{"Boss2", Bullet, 1},
+                                         Kind{"Boss3", Ram, 0}, Kind{"Boss4", Rocket, -1},
+                                         Kind{"Boss5", Rocket, 1}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(EveryChaser, KeepsUpOverHillsHurtsAndCanBeKilled) {
   Cruise(Hills);
@@ -58,10 +61,12 @@ TEST_P(EveryChaser, KeepsUpOverHillsHurtsAndCanBeKilled) {
 
   enemy->immortal = false;
   playerManager->SetWeaponsShot(true);
-  EXPECT_TRUE(RunUntil([&] {
-    if ((Ahead(*enemy) < 0) != player->WatchingBack()) player->RotateWeapon();
-    return !enemy->node->IsActive();
-  }, 60));
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        if ((Ahead(*enemy) < 0) != player->WatchingBack()) player->RotateWeapon();
+        return !enemy->node->IsActive();
+      },
+      60));
 }
 
 TEST_F(EnemyTest, AGunCarWaitsForItsPointAndThenFiresInBursts) {
@@ -131,7 +136,8 @@ TEST_F(EnemyTest, AThrowerLeapsFromItsLedgeAndDropsOneGrenade) {
 
 TEST_F(EnemyTest, AWaypointCarFollowsItsRouteAgainstTheTraffic) {
   Prepare();
-  const auto route = Build(R"({"WaypointCircuit": {"points": [[200, 0.8, 0], [170, 0.8, 4], [140, 0.8, -3], [100, 0.8, -3]]}})");
+  const auto route = Build(
+      R"({"WaypointCircuit": {"points": [[200, 0.8, 0], [170, 0.8, 4], [140, 0.8, -3], [100, 0.8, -3]]}})");
   const auto car = MANSpawnerManager::SpawnWaypointCar(35, {200, 1, 0});
   car->waypoint->circuit = route->Get<WaypointCircuit>();
   ASSERT_TRUE(RunUntil([&] { return car->node->Position().x < 110; }, 16));

@@ -46,7 +46,8 @@ TEST_F(ReviveTest, AHealthPickUpRescuesTheCarAndKeepsTheRevive) {
   RunFor(2);
   EXPECT_EQ(offers, 0);
   EXPECT_EQ(mission->TimeScale(), MANBaseManager::MAXTIMESCALE);
-  EXPECT_FALSE(player->playerUseRevive || playerManager->playerUseRevive) << "or no failure would count any more";
+  EXPECT_FALSE(player->playerUseRevive || playerManager->playerUseRevive)
+      << "or no failure would count any more";
 
   Wreck();
   RunFor(2);
@@ -101,7 +102,8 @@ TEST_F(FriendTest, TheCompanionWaitsHiddenThenKeepsPaceAndTurnsToTheEnemy) {
 TEST_F(FriendTest, TheSupportCarLeadsDrawsTheFireAndItsDeathFailsTheMission) {
   Prepare(Hills);
   StartWith();
-  const auto truck = playerManager->support = Place("Cars/Support/Truck", 20, 2.5f)->Get<CONSupportController>();
+  const auto truck = playerManager->support =
+      Place("Cars/Support/Truck", 20, 2.5f)->Get<CONSupportController>();
   truck->player = player;
   enemyManager->AddSupport(truck);
   mission->pedal = 1;

@@ -24,8 +24,10 @@ class SkinnerTest : public ProvingGround {
 
 TEST_F(SkinnerTest, LevelsReplaceOrAddPartsAndRebindTheWheels) {
   skinner->SetAllUpgrades(9, 3, 2, -3);
-  for (const char* part : {"Rack4", "Wheels3", "Motor1", "Motor3", "Armor1", "Armor2"}) EXPECT_TRUE(Shown(part)) << part;
-  for (const char* part : {"Rack0", "Wheels0", "Motor4", "Armor3", "Tank1"}) EXPECT_FALSE(Shown(part)) << part;
+  for (const char* part : {"Rack4", "Wheels3", "Motor1", "Motor3", "Armor1", "Armor2"})
+    EXPECT_TRUE(Shown(part)) << part;
+  for (const char* part : {"Rack0", "Wheels0", "Motor4", "Armor3", "Tank1"})
+    EXPECT_FALSE(Shown(part)) << part;
   EXPECT_EQ(skinner->_vehicle->graphWheels.front(), Shown("Wheels3")->node->Parent());
 
   skinner->SetWeapon(7);

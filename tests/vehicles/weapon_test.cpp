@@ -23,7 +23,8 @@ class WeaponTest : public ProvingGround {
 
 TEST_F(WeaponTest, ChoosesByDistanceTagRangeAndArc) {
   const auto gun = Build(R"({"template": "Cars/Rig/Gun", "ACTWeapon": {"distance": 20, "angleForTurret": 180,
-                             "maxAngleGun": 30, "highPriorityTag": "Enemy"}})")->Get<ACTWeapon>();
+                             "maxAngleGun": 30, "highPriorityTag": "Enemy"}})")
+                       ->Get<ACTWeapon>();
   const auto choice = [&](ACTWeapon::Targets candidates) {
     *gun->targets = std::move(candidates);
     RunFrames(8);
@@ -48,7 +49,9 @@ class EveryGun : public ProvingGround, public testing::WithParamInterface<int> {
 INSTANTIATE_TEST_SUITE_P(Player, EveryGun, testing::Range(0, 5));
 
 TEST_P(EveryGun, DealsAboutTheSameInARunningFightAndNeverHurtsItsOwnCar) {
-  StartWith(0, FindBy(ConfigLoader::TaskRelations()->tasks, &SCRTasksRelations::TaskItem::taskGiver, GetParam())->id);
+  StartWith(
+      0,
+      FindBy(ConfigLoader::TaskRelations()->tasks, &SCRTasksRelations::TaskItem::taskGiver, GetParam())->id);
   ASSERT_EQ(player->Weapons().front()->node->name, fmt::format("Weapon{}", GetParam()));
   mission->pedal = 1;
   const auto buggy = Spawn("Buggy", 10, 2);
@@ -96,7 +99,8 @@ TEST_F(WeaponTest, ARocketPrefersItsSideAndShunsLowPriorityTargets) {
 TEST_F(WeaponTest, ARocketZoneFiresAtEnemiesThatEnterIt) {
   StartWith();
   playerManager->SetWeaponsShot(false);
-  Build(R"({"position": [30, 5, 0], "layer": "GameTrigger", "BoxCollider": {"size": [8, 12, 12], "isTrigger": true},
+  Build(
+      R"({"position": [30, 5, 0], "layer": "GameTrigger", "BoxCollider": {"size": [8, 12, 12], "isTrigger": true},
             "ACTRocketZone": {"launcher": "."}, "ACTRocketLauncher": {"damage": 500, "speed": 12, "homming": 9}})");
   const auto enemy = Spawn("Turret", 20, 3);
   EXPECT_TRUE(RunUntil([&] { return !enemy->node->IsActive(); }, 4));
@@ -139,7 +143,8 @@ TEST_F(WeaponTest, ALongFightStopsGrowingThePool) {
       RunFor(3);
       player->LaunchRocket();
       RunFor(4);
-      for (const auto& enemy : std::vector(enemyManager->AllEnemies())) enemy->SetDamage(9999, eTypeDamage::None);
+      for (const auto& enemy : std::vector(enemyManager->AllEnemies()))
+        enemy->SetDamage(9999, eTypeDamage::None);
     }
     return Stock();
   };
