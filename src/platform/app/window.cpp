@@ -134,16 +134,16 @@ void Window::Run() {
       Application::SetPaused(false);
       elapsed = period;
     }
-    Frames::Step(elapsed.count(), [this] { Present(); });
+    Frames::Step(elapsed.count(), [this] {
+      Guarded(nullptr, &Graphics::DrawFrame);
+      Swap();
+    });
     due = std::max(due + std::chrono::duration_cast<SteadyClock::duration>(period), now);
     std::this_thread::sleep_until(due);
   }
 }
 
-void Window::Present() {
-  Guarded(nullptr, &Graphics::DrawFrame);
-  SDL_GL_SwapWindow(window_.get());
-}
+void Window::Swap() { SDL_GL_SwapWindow(window_.get()); }
 
 void Window::PollEvents() {
   Application::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -35,7 +35,8 @@ class Window {
   void Run();
 
   void PollEvents();
-  void Present();
+  // Shows the frame that Graphics has drawn.
+  void Swap();
 
  private:
   void Handle(const SDL_Event& event);

@@ -18,6 +18,7 @@ class Graphics {
   struct Statistics {
     int drawCalls = 0;
     int triangles = 0;
+    double secondsInDriver = 0;  // Within the draw calls, where a software renderer does its vertex work.
   };
 
   // Call this before creating the window, and add the result to its flags.

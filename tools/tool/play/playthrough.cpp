@@ -18,6 +18,7 @@ constexpr int kFinger = InputFeed::kMouseFinger;
 constexpr float kStillness = 1.5f;  // Pixels a frame; a marker that bobs gently counts as standing still.
 
 double frameTime = 1.0 / 60;
+std::function<void()> drawing;
 bool started = false;
 KV_RESETS(started);
 
@@ -60,9 +61,11 @@ void Playthrough::SetFrameTime(double seconds) {
 
 double Playthrough::FrameTime() { return frameTime; }
 
+void Playthrough::SetDrawing(std::function<void()> draw) { drawing = std::move(draw); }
+
 void Playthrough::Step() {
   if (!std::exchange(started, true)) StartGame();
-  Frames::Step(frameTime);
+  Frames::Step(frameTime, drawing);
   const size_t reported = std::exchange(logWatch.reported, logWatch.unexpected.size());
   if (reported < logWatch.unexpected.size())
     throw Failure("an error was logged: {}", logWatch.unexpected[reported]);

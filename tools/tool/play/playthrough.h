@@ -24,6 +24,8 @@ class Playthrough {
   static void StartAfresh();
   static void SetFrameTime(double seconds);
   static double FrameTime();
+  // Called in every frame when the scene is ready to be shown. Normally nothing is.
+  static void SetDrawing(std::function<void()> draw);
 
   // Throws once an error has been logged that was not expected.
   static void Step();

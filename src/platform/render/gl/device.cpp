@@ -1,5 +1,7 @@
 #include "platform/render/gl/device.h"
 
+#include <chrono>
+
 namespace karvoss {
 namespace {
 
@@ -29,8 +31,11 @@ Device::Device()
 Device::~Device() { current_ = nullptr; }
 
 void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {
+  const auto before = std::chrono::steady_clock::now();
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  statistics.secondsInDriver +=
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
   ++statistics.drawCalls;
   statistics.triangles += indexCount / 3;
 
