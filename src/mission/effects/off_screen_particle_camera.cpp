@@ -1,0 +1,58 @@
+#include "mission/effects/off_screen_particle_camera.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/draw_queue.h"
+#include "platform/render/running.h"
+#include "platform/render/screen.h"
+#include "platform/render/texture.h"
+
+namespace karvoss {
+
+KV_REGISTER(OffScreenParticleCamera);
+KV_DRAWS(&OffScreenParticleCamera::CompositeAll);
+
+void OffScreenParticleCamera::OnEnable() {
+  Running<OffScreenParticleCamera>::Add(this);
+  LayerMask& seen = node->Get<Camera>()->cullingMask;
+  takenLayers_.bits = seen.bits & downsampleLayers.bits;
+  seen.bits &= ~downsampleLayers.bits;
+  shaderCamera_ = Node::Create("ParticleCam", node)->Add<Camera>();
+  OnLateFrame();
+}
+
+void OffScreenParticleCamera::OnDisable() {
+  Running<OffScreenParticleCamera>::Remove(this);
+  if (const Ref<Camera> camera = node->Get<Camera>()) camera->cullingMask.bits |= takenLayers_.bits;
+  shaderCamera_->node->Destroy();
+}
+
+void OffScreenParticleCamera::OnLateFrame() {
+  const Camera& source = *node->Get<Camera>();
+  Camera& copy = *shaderCamera_;
+  copy.fieldOfView = source.fieldOfView;
+  copy.orthographic = source.orthographic;
+  copy.orthographicSize = source.orthographicSize;
+  copy.nearClip = source.nearClip;
+  copy.farClip = source.farClip;
+  copy.cullingMask = downsampleLayers;
+  copy.clear = CameraClear::Color;
+  copy.background = clearColor.WithAlpha(0);
+
+  const int divisor = std::max(int(factor), 1);
+  const int width = std::max(Screen::Width() / divisor, 1);
+  const int height = std::max(Screen::Height() / divisor, 1);
+  if (!copy.targetTexture || copy.targetTexture->Size() != Vec2(width, height)) {
+    copy.targetTexture = Texture::RenderTarget(width, height);
+  }
+}
+
+void OffScreenParticleCamera::CompositeAll(DrawQueue& queue) {
+  for (const Ref<OffScreenParticleCamera>& pass : Running<OffScreenParticleCamera>::All()) {
+    const Camera& camera = *pass->node->Get<Camera>();
+    DrawList picture;
+    picture.AddRect({.texture = pass->shaderCamera_->targetTexture}, Rect{{0, 0}, Screen::Size()}, kWhite);
+    queue.AddThroughCamera(std::move(picture), camera, camera.nearClip * 2, 0);
+  }
+}
+
+}  // namespace karvoss
