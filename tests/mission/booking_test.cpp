@@ -1,10 +1,10 @@
+#include "core/config/config_loader.h"
 #include "core/save/achievements.h"
 #include "core/save/daily_tasks.h"
 #include "core/save/halloween_event_mission.h"
 #include "core/save/shop.h"
 #include "mission/mission_test.h"
 #include "mission/objectives/mission_booking.h"
-#include "core/config/config_loader.h"
 
 namespace karvoss {
 namespace {
@@ -12,7 +12,8 @@ namespace {
 class BookingTest : public MissionTest {
  protected:
   void WriteTable(const std::string& name, std::string_view rows) {
-    WriteContent("Config/CNF" + name + ".json", fmt::format(R"({{"type": "SCRTasksRelations", "tasks": [{}]}})", rows));
+    WriteContent("Config/CNF" + name + ".json",
+                 fmt::format(R"({{"type": "SCRTasksRelations", "tasks": [{}]}})", rows));
   }
 
   static void Book(int id, LevelType type, MissionResult result = {.won = true}) {
@@ -36,9 +37,11 @@ TEST_F(BookingTest, ALossKeepsKillsAndAchievementsButNoBoxOrWin) {
   Save::levels().GetLevelByID(0)->isOpen = true;
   Book(0, LevelType::normal, {.objective = TaskType::KillBoss, .kills = 4, .ramKills = 2, .coins = 30});
   const auto record = Save::levels().GetLevelByID(0);
-  EXPECT_EQ(std::tuple(record->won, record->loses, record->rewardBluePrint, record->isOpen), std::tuple(false, 1, 0, false));
+  EXPECT_EQ(std::tuple(record->won, record->loses, record->rewardBluePrint, record->isOpen),
+            std::tuple(false, 1, 0, false));
   EXPECT_EQ(std::tuple(Save::progressGame().countKills, Save::progressGame().score), std::tuple(4, 30));
-  EXPECT_EQ(std::tuple(Save::achivs().RoadRoller.currentCount, Save::achivs().Boss3.currentCount), std::tuple(1, 0));
+  EXPECT_EQ(std::tuple(Save::achivs().RoadRoller.currentCount, Save::achivs().Boss3.currentCount),
+            std::tuple(1, 0));
 
   Book(0, LevelType::normal, {.won = true, .objective = TaskType::KillBoss});
   EXPECT_EQ(Save::achivs().Boss3.currentCount, 1);
@@ -59,12 +62,16 @@ TEST_F(BookingTest, HalloweenTouchesNoCampaignRecord) {
 }
 
 TEST_F(BookingTest, EventCarsComeWithFirstWinsOnly) {
-  WriteTable("TaskBossEvents", R"({"id": 1000}, {"id": 1001, "openBy": [1000]}, {"id": 1002, "idLocation": 1})");
-  WriteTable("TaskWasteland", R"({"id": 0}, {"id": 1, "indexMission": 1, "openBy": [0]}, {"id": 3000, "indexMission": 0})");
+  WriteTable("TaskBossEvents",
+             R"({"id": 1000}, {"id": 1001, "openBy": [1000]}, {"id": 1002, "idLocation": 1})");
+  WriteTable("TaskWasteland",
+             R"({"id": 0}, {"id": 1, "indexMission": 1, "openBy": [0]}, {"id": 3000, "indexMission": 0})");
   for (const int id : {1000, 1000}) Book(id, LevelType::bosscarIvent);
-  EXPECT_EQ(std::tuple(Save::shop().cars.at(11).bluePrint, Save::progressGame().levelBossCarEvent), std::tuple(1, 0));
+  EXPECT_EQ(std::tuple(Save::shop().cars.at(11).bluePrint, Save::progressGame().levelBossCarEvent),
+            std::tuple(1, 0));
   Book(1001, LevelType::bosscarIvent);
-  EXPECT_EQ(std::tuple(Save::shop().cars.at(11).bluePrint, Save::progressGame().levelBossCarEvent), std::tuple(2, 1));
+  EXPECT_EQ(std::tuple(Save::shop().cars.at(11).bluePrint, Save::progressGame().levelBossCarEvent),
+            std::tuple(2, 1));
 
   for (const int id : {3000, 0}) Book(id, LevelType::zovorevad);
   EXPECT_EQ(std::tuple(Save::shop().cars.at(12).bluePrint, Save::progressGame().winToday), std::tuple(1, 1));
@@ -75,7 +82,8 @@ TEST_F(BookingTest, ABossIsAPlainRaceOnceRewardedAndAnUnknownIdIsUnplayed) {
   WriteMission(R"({"task": "KillBoss"})");
   MANBaseManager::task = ConfigLoader::TaskRelations()->Task(0);
   Book(0, LevelType::normal);
-  for (const auto& [id, objective] : {std::pair(0, TaskType::ToFinish), std::pair(1000, TaskType::KillBoss)}) {
+  for (const auto& [id, objective] :
+       {std::pair(0, TaskType::ToFinish), std::pair(1000, TaskType::KillBoss)}) {
     MANTaskManager evaluator;
     evaluator.Init(id);
     EXPECT_EQ(evaluator.currentTask, objective);

@@ -19,7 +19,8 @@ class LevelReaderTest : public MissionTest {
 };
 
 TEST_F(LevelReaderTest, TheEntryIsClampedToThoseOfEitherForm) {
-  const char* two = "<ArrayOfLevelInfo><LevelInfo/><LevelInfo><start><x>7</x></start></LevelInfo></ArrayOfLevelInfo>";
+  const char* two =
+      "<ArrayOfLevelInfo><LevelInfo/><LevelInfo><start><x>7</x></start></LevelInfo></ArrayOfLevelInfo>";
   EXPECT_EQ(Read(two, -3), 0);
   EXPECT_EQ(Read(two, 10), 1);
   EXPECT_EQ(FindTagged("Start")->Position().x, 7);
@@ -29,8 +30,9 @@ TEST_F(LevelReaderTest, TheEntryIsClampedToThoseOfEitherForm) {
 }
 
 TEST_F(LevelReaderTest, AnUnusableFileIsNamedAndBuildsNothing) {
-  for (const char* text : {"<ArrayOfLevelInfo/>", "<Other/>", "not a level",
-                           "<LevelInfo><tutorials><TutorialTrig><type>Fly</type></TutorialTrig></tutorials></LevelInfo>"}) {
+  for (const char* text :
+       {"<ArrayOfLevelInfo/>", "<Other/>", "not a level",
+        "<LevelInfo><tutorials><TutorialTrig><type>Fly</type></TutorialTrig></tutorials></LevelInfo>"}) {
     ExpectError("XMLInfo/EnemiesXML/File.xml");
     EXPECT_EQ(Read(text, 1), 0);
     EXPECT_FALSE(FindTagged("Start"));
@@ -42,18 +44,21 @@ TEST_F(LevelReaderTest, AMissingTemplateIsSkipped) {
   ExpectError("Props/Piano");
   Read(R"(<LevelInfo><decors><DecorItem><path>Props/Piano</path></DecorItem></decors><boosters>
           <BoostersInfo><goName>Fuel</goName><value>3</value></BoostersInfo>
-          <BoostersInfo><goName>Cake</goName><value>9</value></BoostersInfo></boosters></LevelInfo>)", 0);
+          <BoostersInfo><goName>Cake</goName><value>9</value></BoostersInfo></boosters></LevelInfo>)",
+       0);
   ASSERT_EQ(FindAll<ACTBooster>().size(), 1);
   EXPECT_EQ(FindFirst<ACTBooster>()->value, 3);
 }
 
 TEST_F(LevelReaderTest, AZoneBringsItsCarsInTimeAndThenOpensItsGate) {
-  WriteMission("{}", R"(<deathMatch><DeathMatchTrigger><pos><x>100</x></pos><sizeTrigger><x>1</x><y>9</y><z>9</z></sizeTrigger>
+  WriteMission(
+      "{}",
+      R"(<deathMatch><DeathMatchTrigger><pos><x>100</x></pos><sizeTrigger><x>1</x><y>9</y><z>9</z></sizeTrigger>
       <needTime>1</needTime><needKey>Open</needKey><idAnimator>4</idAnimator><carItems>
       <DeathZoneCars><typeCar>3</typeCar><coords><x>10</x><y>2</y></coords></DeathZoneCars>
       <DeathZoneCars><typeCar>3</typeCar><coords><x>300</x><y>2</y></coords></DeathZoneCars>
       <DeathZoneCars><onTime>1.5</onTime></DeathZoneCars></carItems></DeathMatchTrigger></deathMatch>)",
-               R"({"XmlLevelBaseElement": {"levelObj": {"index": 4, "obj": "Gate"}},
+      R"({"XmlLevelBaseElement": {"levelObj": {"index": 4, "obj": "Gate"}},
                    "children": [{"name": "Gate", "template": "Levels/Pieces/Gate", "position": [120, 0, 0]}]})");
   Begin();
   MoveCarTo(100);

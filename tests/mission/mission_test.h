@@ -17,8 +17,8 @@ class MissionTest : public SceneTest {
 
   MissionTest();
 
-  // `row` adds to a plain task row, `entry` to a level file's entry that has a start at 40 and a finish at 400,
-  // and `frame` to the node that carries the race manager.
+  // `row` adds to a plain task row, `entry` to a level file's entry that has a start at 40 and a finish at
+  // 400, and `frame` to the node that carries the race manager.
   void WriteMission(std::string_view row, std::string_view entry = "", std::string_view frame = "{}");
   // Starts mission 0 and runs until the player has control.
   void Begin(LevelType type = LevelType::normal);

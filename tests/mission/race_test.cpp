@@ -52,7 +52,8 @@ TEST_F(RaceTest, RunningOutOfTimeLosesOnceAndARestartCostsFuel) {
   const int fuel = Save::progressGame().CountFuel();
   LogicHUDController::Instance()->SetValue("Reset");
   EXPECT_LT(Save::progressGame().CountFuel(), fuel);
-  EXPECT_TRUE(RunUntil([] { return MANBaseManager::Instance() && MANBaseManager::Instance()->IsUnderWay(); }));
+  EXPECT_TRUE(
+      RunUntil([] { return MANBaseManager::Instance() && MANBaseManager::Instance()->IsUnderWay(); }));
 }
 
 TEST_F(RaceTest, AKillJustBehindTheFinishLineStillCounts) {
@@ -77,7 +78,8 @@ TEST_F(RaceTest, KillsChargeTheNitroAndCombosFillIt) {
   Kill(locked);
   Kill(SpawnFarEnemy());
   RunFor(1);
-  EXPECT_EQ(std::tuple(race->kills, race->comboKills, race->moneyEarned), std::tuple(1, 0, 2 * locked->Reward()));
+  EXPECT_EQ(std::tuple(race->kills, race->comboKills, race->moneyEarned),
+            std::tuple(1, 0, 2 * locked->Reward()));
   race->OnEventValue("Nitro");
   EXPECT_FLOAT_EQ(race->playerManager->PlayerProgressNitro(), MANRaceManager::ADDNITROPERENEMY);
 
@@ -119,6 +121,22 @@ TEST_F(RaceTest, OnlyThePlayersOwnPickUpRescuesItAndFailuresCountAgainAfterwards
   EXPECT_EQ(race->Result()->reason, Ending::Support);
 }
 
+TEST_F(RaceTest, TheFriendJoinsAtItsActivatorAndItsDeathLoses) {
+  WriteMission(
+      R"({"task": "RescueFriend", "carCompanion": 1})",
+      "<companionActivator><CompanionActivator><position><x>100</x></position>"
+      "<spawnPosition><x>20</x><y>2</y><z>3</z></spawnPosition></CompanionActivator></companionActivator>");
+  Begin();
+  const Ref<CONPlayerControlls> companion = race->playerManager->companionControlls;
+  EXPECT_FALSE(companion->node->IsActive());
+  MoveCarTo(100);
+  ASSERT_TRUE(RunUntil([&] { return companion->node->IsActive(); }, 0.2));
+  RunFrames(2);
+  Kill(companion);
+  RunToResult();
+  EXPECT_EQ(race->Result()->reason, Ending::Support);
+}
+
 TEST_F(RaceTest, AMissionLeftWhileTheCarIsDyingDoesNotHauntTheNext) {
   WriteMission("{}");
   Begin();
@@ -146,7 +164,8 @@ TEST_F(RaceTest, TheTimeScaleNeverReachesZeroAndFocusLossPauses) {
 
 TEST_F(RaceTest, AMissingBossDialogueLeavesTheTimeRunning) {
   WriteMission(R"({"task": "KillBoss", "bossOrder": 1})",
-               "<enemies><EnemyActivator><type>99</type><isBoss>true</isBoss><loc><x>100</x></loc></EnemyActivator></enemies>");
+               "<enemies><EnemyActivator><type>99</type><isBoss>true</isBoss><loc><x>100</x></loc></"
+               "EnemyActivator></enemies>");
   WriteContent("Config/Dialogues/DLGboss 1.json", R"({"type": "Other"})");
   WriteContent("Config/CNFDefficileLevel.json", R"({"type": "SCRDefficileLevel", "Items": [{},
       {"go": "@Cars/Enemy/Buggy", "Units": [{"hp": 1e6}]}]})");
@@ -180,7 +199,8 @@ TEST_F(RaceTest, SurvivalSkipsTheLastWaveListAndGrowsHarder) {
   Begin();
   ASSERT_TRUE(RunUntil([&] { return race->enemyManager->CountEnemies() == 4; }));
   std::vector<std::pair<int, int>> came;
-  for (const auto& enemy : race->enemyManager->AllEnemies()) came.emplace_back(enemy->difficultyItem, enemy->difficulty);
+  for (const auto& enemy : race->enemyManager->AllEnemies())
+    came.emplace_back(enemy->difficultyItem, enemy->difficulty);
   EXPECT_EQ(came, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {0, 1}, {1, 2}}));
 
   race->OnPlayerFail(Ending::Fuel);

@@ -23,7 +23,8 @@ class SceneryTest : public SceneTest {
 };
 
 TEST_F(SceneryTest, ABackgroundCoversTheViewWithFewCopiesInBothDirections) {
-  WriteContent("Hills.template.json", R"({"ParallaxManager": {"Decors": {"decor": "Layer", "dragCoof": [1, 1]}},
+  WriteContent("Hills.template.json",
+               R"({"ParallaxManager": {"Decors": {"decor": "Layer", "dragCoof": [1, 1]}},
       "children": [{"name": "Layer", "SpriteRenderer": {"sprite": "Icons/Coin", "size": [6, 10]}}]})");
   const Ref<Node> background = ParallaxManager::Init(Templates::Load("Hills"));
   RunFrames(3);
@@ -31,16 +32,20 @@ TEST_F(SceneryTest, ABackgroundCoversTheViewWithFewCopiesInBothDirections) {
     eye->SetPosition(eye->Position() + Vec3(frame < 700 ? 2 : -2, 0.1f, 0));
     RunFrames(1);
     Bounds covered;
-    for (const auto& sprite : background->GetAllInChildren<SpriteRenderer>()) covered.Add(sprite->WorldBounds());
+    for (const auto& sprite : background->GetAllInChildren<SpriteRenderer>())
+      covered.Add(sprite->WorldBounds());
     const Vec3 low = Camera::Main()->WorldToViewport(covered.min);
     const Vec3 high = Camera::Main()->WorldToViewport(covered.max);
-    ASSERT_TRUE(low.x <= 0 && high.x >= 1 && std::abs(low.y) < 0.001 && std::abs(high.y - 1) < 0.001) << frame;
+    ASSERT_TRUE(low.x <= 0 && high.x >= 1 && std::abs(low.y) < 0.001 && std::abs(high.y - 1) < 0.001)
+        << frame;
   }
   EXPECT_LE(background->ChildCount(), 6);
 }
 
 TEST_F(SceneryTest, OneKindOfWeatherRunsAtATimeAndEachSceneGetsItsOwn) {
-  const auto emitting = [] { return std::ranges::count_if(FindAll<ParticleSystem>(), [](const auto& p) { return p->emission; }); };
+  const auto emitting = [] {
+    return std::ranges::count_if(FindAll<ParticleSystem>(), [](const auto& p) { return p->emission; });
+  };
   for (int scene = 0; scene < 2; ++scene) {
     WeatherSystem::instance()->EnableEffect(WeatherType::Rain);
     WeatherSystem::instance()->EnableEffect(WeatherType::Snow);
@@ -52,7 +57,8 @@ TEST_F(SceneryTest, OneKindOfWeatherRunsAtATimeAndEachSceneGetsItsOwn) {
 }
 
 TEST_F(SceneryTest, FarObjectsSleepUntilTheCameraComes) {
-  const char* prop = R"({{"position": [60, 0, 0], "layer": "{}", "RigidBody": {{}}, "BoxCollider": {{}}, "Animator": {{}}}})";
+  const char* prop =
+      R"({{"position": [60, 0, 0], "layer": "{}", "RigidBody": {{}}, "BoxCollider": {{}}, "Animator": {{}}}})";
   const Ref<Node> crate = Build(fmt::format(fmt::runtime(prop), "Obs"));
   const Ref<Node> ground = Build(fmt::format(fmt::runtime(prop), "Ground"));
   ground->SetPosition({60, -9, 0});

@@ -15,10 +15,16 @@ class TerrainTest : public SceneTest {
   static Ref<CurveGroundNode> Segment(std::string_view fields, std::string_view children = "") {
     Json curve = Json::Parse(R"({"p1": [10, 0, 0], "p2": [20, 3, 0], "p3": [30, 3, 0], "segmentHeight": 2})");
     curve.Merge(Json::Parse(fields));
-    return Build(fmt::format(R"({{"position": [100, 0, 0], "MeshRenderer": {{"material": {{"texture": "Icons/Coin"}}}},
-        "CurveGroundNode": {}, "children": [{}]}})", curve.Dump(), children))->Get<CurveGroundNode>();
+    return Build(
+               fmt::format(
+                   R"({{"position": [100, 0, 0], "MeshRenderer": {{"material": {{"texture": "Icons/Coin"}}}},
+        "CurveGroundNode": {}, "children": [{}]}})",
+                   curve.Dump(), children))
+        ->Get<CurveGroundNode>();
   }
-  static const MeshData& MeshOf(Ref<CurveGroundNode> segment) { return segment->node->Get<MeshRenderer>()->mesh->Data(); }
+  static const MeshData& MeshOf(Ref<CurveGroundNode> segment) {
+    return segment->node->Get<MeshRenderer>()->mesh->Data();
+  }
 };
 
 TEST_F(TerrainTest, EveryStyleGivesAWholeFiniteMesh) {
@@ -31,13 +37,17 @@ TEST_F(TerrainTest, EveryStyleGivesAWholeFiniteMesh) {
       {R"({"twoSided": true, "showedges": true, "closeGround": true})", 44, 192}};
   for (const auto& [fields, vertices, indices] : cases) {
     const MeshData& mesh = MeshOf(Segment(fields));
-    EXPECT_EQ(std::tuple(mesh.vertices.size(), mesh.uv.size(), mesh.indices.size()), std::tuple(vertices, vertices, indices)) << fields;
-    for (size_t i = 0; i < mesh.uv.size(); ++i) EXPECT_TRUE(std::isfinite(Length(mesh.vertices[i]) + Length(mesh.uv[i]))) << fields;
+    EXPECT_EQ(std::tuple(mesh.vertices.size(), mesh.uv.size(), mesh.indices.size()),
+              std::tuple(vertices, vertices, indices))
+        << fields;
+    for (size_t i = 0; i < mesh.uv.size(); ++i)
+      EXPECT_TRUE(std::isfinite(Length(mesh.vertices[i]) + Length(mesh.uv[i]))) << fields;
   }
 }
 
 TEST_F(TerrainTest, GroundCarriesAtOnceAndFollowsItsCurve) {
-  const auto road = Segment(R"({"groundStyle": "BEZIERMESH", "textureStyle": "B3D", "ZOffset": 4, "textureRepeatZ": 10})");
+  const auto road =
+      Segment(R"({"groundStyle": "BEZIERMESH", "textureStyle": "B3D", "ZOffset": 4, "textureRepeatZ": 10})");
   const auto heightAt = [](float z) {
     const auto hit = Physics::Linecast({115, 20, z}, {115, -20, z});
     return hit ? hit->point.y : -99;
@@ -58,7 +68,9 @@ TEST_F(TerrainTest, AStraightSegmentNeverDipsBelowItsLine) {
 }
 
 TEST_F(TerrainTest, AStripCopiesItsGroundAndSetsItsDepth) {
-  const auto ground = Segment(R"({"twoSided": true})", R"({"position": [5, 0, 0], "CurveGroundNode": {"snapToParent": true, "textureRepeatZ": 4}})");
+  const auto ground =
+      Segment(R"({"twoSided": true})",
+              R"({"position": [5, 0, 0], "CurveGroundNode": {"snapToParent": true, "textureRepeatZ": 4}})");
   const auto strip = ground->node->Child(0)->Get<CurveGroundNode>();
   EXPECT_LT(Distance(strip->physicsVertices.back(), {130, 3.01f, 0}), 0.001);
   EXPECT_FLOAT_EQ(MeshOf(ground).vertices.at(1).z, 3.88f);

@@ -46,6 +46,7 @@ struct Outfit {
 // replays.
 Outfit FittingCar(const Run& run) {
   const Row& row = *run.row;
+  if (options.gasOnly) return {};
   if (row.onlyOneCar) return {row.needCar, 2};
   if (run.type == LevelType::zovorevad) return {Helpers::ATOMCAR, 2};
   if (run.type == LevelType::newGame) return {kLastBossCar, kHighestLevel};
@@ -151,7 +152,7 @@ KV_TOOL_COMMAND({.name = "missions",
                              {"--from", &options.from, "The lowest mission id"},
                              {"--to", &options.to, "The highest mission id"},
                              {"--entry", &options.entry, "Only this entry of each level file"},
-                             {"--gas-only", &options.gasOnly, "Only hold the gas"}},
+                             {"--gas-only", &options.gasOnly, "Only hold the gas, in the starter car"}},
                  .run = &PlayMissions});
 
 }  // namespace
