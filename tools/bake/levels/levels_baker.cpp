@@ -7,6 +7,21 @@
 namespace karvoss {
 namespace {
 
+// The second campaign drives the same scenes, against enemies of its own levels, for more coins.
+struct GamePlus {
+  std::string table;
+  int coinFactor = 1;
+  Json levels;  // For each level of the first campaign.
+  Json amounts;
+  Json carSupp;
+
+  static GamePlus FromJson(const Json& json) {
+    json.AllowOnly({"table", "coins", "levels", "amounts", "carSupp"});
+    return {json.At("table").AsString(), json.At("coins").AsInt(), json.At("levels"), json.At("amounts"),
+            json.At("carSupp")};
+  }
+};
+
 class TableBaker {
  public:
   explicit TableBaker(BakeJob& job)
@@ -14,6 +29,19 @@ class TableBaker {
         enemies_(job.ReadJson("enemies/table.json")),
         rewardKinds_(job.ReadJson("../data/CNFRewardType.json")) {}
 
+  void Bake(const Json& recipe) {
+    recipe.AllowOnly({"table", "gamePlus", "parts", "defaults", "missions"});
+    if (const Json* gamePlus = recipe.Find("gamePlus")) gamePlus_ = GamePlus::FromJson(*gamePlus);
+    if (recipe.Find("missions")) BakePart(recipe);
+    for (const Json parts = recipe.Or("parts", Json::Array{}); const Json& name : parts.Items()) {
+      Within(name.AsString(),
+             [&] { BakePart(job_.ReadJson(fmt::format("levels/{}.json", name.AsString()))); });
+    }
+    WriteTable(recipe.At("table").AsString(), rows_);
+    if (gamePlus_) WriteTable(gamePlus_->table, gamePlusRows_);
+  }
+
+ private:
   void BakePart(const Json& part) {
     previousId_.reset();
     for (const Json& mission : part.At("missions").Items()) {
@@ -24,9 +52,6 @@ class TableBaker {
     }
   }
 
-  const Json::Array& Rows() const { return rows_; }
-
- private:
   void BakeMission(const MissionRecipe& mission) {
     const Json look = job_.ReadJson(fmt::format("levels/looks/_{}.json", mission.look));
     look.AllowOnly({"row", "stage", "ground", "scatter", "pieces"});
@@ -34,43 +59,43 @@ class TableBaker {
       job_.Write(fmt::format("Levels/{}.scene.json", mission.scene),
                  WriteLevelScene(mission, look, enemies_).Dump());
     }
-    if (mission.hasTrack && mission.entries > 0) {
-      job_.Write(fmt::format("XMLInfo/EnemiesXML/{}.xml", mission.scene), WriteLevelFile(mission, enemies_));
-    }
     if (!mission.row.Find("id")) return;
+    if (mission.hasTrack) WriteFile(mission.scene, mission);
     rows_.push_back(WriteTaskRow(mission, look, rewardKinds_, previousId_));
+    if (gamePlus_) BakeGamePlus(mission, look);
     previousId_ = mission.row.At("id").AsInt();
+  }
+
+  void BakeGamePlus(MissionRecipe mission, const Json& look) {
+    const std::string file = mission.scene + "_plus";
+    mission.level = gamePlus_->levels.At(mission.level - 1).AsInt();
+    mission.row.Set("xmlLoad", file);
+    mission.amounts.Merge(gamePlus_->amounts);
+    if (mission.row.Find("carSupp")) mission.row.Set("carSupp", gamePlus_->carSupp);
+    WriteFile(file, mission);
+    gamePlusRows_.push_back(
+        WithMoreCoins(WriteTaskRow(mission, look, rewardKinds_, previousId_), gamePlus_->coinFactor));
+  }
+
+  void WriteFile(const std::string& name, const MissionRecipe& mission) {
+    job_.Write(fmt::format("XMLInfo/EnemiesXML/{}.xml", name), WriteLevelFile(mission, enemies_));
+  }
+
+  void WriteTable(const std::string& name, const Json::Array& rows) {
+    const Json table = Json::Object{{"type", "SCRTasksRelations"}, {"tasks", rows}};
+    job_.Write(fmt::format("Config/CNF{}.json", name), table.Dump(1));
   }
 
   BakeJob& job_;
   const EnemyRows enemies_;
   const Json rewardKinds_;
+  std::optional<GamePlus> gamePlus_;
   Json::Array rows_;
+  Json::Array gamePlusRows_;
   std::optional<int> previousId_;
 };
 
-void WriteTable(BakeJob& job, const Json& name, const Json::Array& rows) {
-  const Json table = Json::Object{{"type", "SCRTasksRelations"}, {"tasks", rows}};
-  job.Write(fmt::format("Config/CNF{}.json", name.AsString()), table.Dump(1));
-}
-
-void BakeLevels(BakeJob& job) {
-  const Json recipe = job.Recipe();
-  recipe.AllowOnly({"table", "gamePlus", "parts", "defaults", "missions"});
-  TableBaker baker(job);
-  if (recipe.Find("missions")) baker.BakePart(recipe);
-  for (const Json parts = recipe.Or("parts", Json::Array{}); const Json& name : parts.Items()) {
-    Within(name.AsString(),
-           [&] { baker.BakePart(job.ReadJson(fmt::format("levels/{}.json", name.AsString()))); });
-  }
-  WriteTable(job, recipe.At("table"), baker.Rows());
-
-  if (const Json* gamePlus = recipe.Find("gamePlus")) {
-    Json::Array rows;
-    for (const Json& row : baker.Rows()) rows.push_back(WithMoreCoins(row, gamePlus->At("coins").AsInt()));
-    WriteTable(job, gamePlus->At("table"), rows);
-  }
-}
+void BakeLevels(BakeJob& job) { TableBaker(job).Bake(job.Recipe()); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "vehicles/enemies/enemy_manager.h"
 #include "vehicles/player/player_controlls.h"
 #include "vehicles/player/player_manager.h"
+#include "vehicles/player/support_controller.h"
 #include "vehicles/weapons/weapon.h"
 
 namespace karvoss {
@@ -29,6 +30,12 @@ constexpr float kFuelToFinish = 2.5f;
 bool HasBegun() {
   return !MANGameManager::transiting && MANBaseManager::Instance() &&
          MANBaseManager::Instance()->playerManager;
+}
+
+int EscortPercent(const MANPlayerManager& side) {
+  const CONSupportController* escorted = side.support.Readable();
+  return escorted ? TruncateToInt(escorted->Health() / escorted->MaxHealth() * 100)
+                  : std::numeric_limits<int>::max();
 }
 
 void TapIfOffered(const char* button) {
@@ -53,20 +60,19 @@ Autopilot::~Autopilot() {
 Autopilot::Report Autopilot::Drive(double seconds, const std::function<bool()>& enough) {
   if (!Playthrough::WaitUntil(HasBegun)) throw Failure("no mission is running");
   mission_ = MANBaseManager::Instance();
-  const int revivesBefore = ProgressCokies::progressGame().usedRevives;
   for (const double end = Time::Real() + seconds; !IsOver() && Time::Real() < end && !(enough && enough());) {
     if (!AnswerWindows()) Steer();
     Playthrough::Step();
   }
   const Ref<MANRaceManager> race = mission_.As<MANRaceManager>();
   if (!race.Readable()) return {};
-  return {.verdict = race->Result(),
-          .seconds = race->TimeElapsed(),
-          .kills = race->kills,
-          .coins = TruncateToInt(race->moneyEarned) + race->moneyComboKill,
-          .healthPercent = race->playerControlls->GetPercentHp(),
-          .fuelPercent = race->playerControlls->GetPercentFuel(),
-          .revived = ProgressCokies::progressGame().usedRevives > revivesBefore};
+  return {
+      .verdict = race->Result(),
+      .seconds = race->TimeElapsed(),
+      .kills = race->kills,
+      .coins = TruncateToInt(race->moneyEarned) + race->moneyComboKill,
+      .healthPercent = std::min(race->playerControlls->GetPercentHp(), EscortPercent(*race->playerManager)),
+      .fuelPercent = race->playerControlls->GetPercentFuel()};
 }
 
 bool Autopilot::IsOver() const {

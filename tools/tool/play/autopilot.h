@@ -21,9 +21,8 @@ class Autopilot {
     float seconds = 0;
     int kills = 0;
     int coins = 0;
-    int healthPercent = 0;
+    int healthPercent = 0;  // Of the escorted car, if that is lower.
     int fuelPercent = 0;
-    bool revived = false;
   };
 
   // Goes straight into a mission, free of charge, and waits for its set-up.
