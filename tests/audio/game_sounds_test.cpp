@@ -65,7 +65,10 @@ TEST_F(GameSoundsTest, OnlyTheFirstFiveCarsHaveAChangeSound) {
 
 TEST_F(GameSoundsTest, TheHealthWarningSoundsOnceBelowItsBoundAndOnlyInPlay) {
   const auto car = Car();
-  car->node->Add(ComponentRegistry::Get("SoundPlayerComponent"));
+  const auto companion = Car();
+  companion->_currentHealth = 200;
+  car->node->Add<CONSoundPlayerController>();
+  for (const auto& each : {car, companion}) each->node->Add(ComponentRegistry::Get("SoundPlayerComponent"));
   const std::tuple<float, State, bool> steps[] = {
       {30, State::Game, false}, {29, State::Game, true}, {0, State::Game, true},  {29, State::Pause, false},
       {0, State::Game, false},  {10, State::Game, true}, {30, State::Game, false}};

@@ -1,5 +1,6 @@
 // Sounds that cars and weapons carry. Only content names these components.
 
+#include "audio/components/engine_sound.h"
 #include "audio/music_manager.h"
 #include "core/app/man_game_manager.h"
 #include "vehicles/player/player_controlls.h"
@@ -20,7 +21,7 @@ class SoundPlayerComponent : public Component {
 
   void OnFrame() override {
     if (MANGameManager::CurrentState() != MANGameManager::eStates::Game) return OnDisable();
-    if (Time::Delta() == 0) return;
+    if (Time::Delta() == 0 || !IsDriven()) return;
     Warn(player->_currentHealth, player->health / 100 * PercentHp, &MusicManager::SetNowHp,
          &MusicManager::StopHp);
     Warn(player->benzineCapacity, player->startCapacity / 100 * PercentFuel, &MusicManager::SetNowFuel,
@@ -33,6 +34,13 @@ class SoundPlayerComponent : public Component {
   }
 
  private:
+  // A companion is made from the same templates, and would cut the player's warnings short. Only the car that
+  // the player drives has a running engine sound.
+  bool IsDriven() const {
+    const auto engine = player->node->Get<CONSoundPlayerController>();
+    return engine && engine->IsEnabled();
+  }
+
   // With nothing left, the warning stays as it is.
   static void Warn(float left, float bound, void (*start)(), void (*stop)()) {
     if (left >= bound) {
