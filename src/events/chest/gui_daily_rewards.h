@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "core/config/daily_tables.h"
+#include "events/chest/reward_cards.h"
 #include "platform/scene/component.h"
 
 namespace karvoss {
 
 class Animator;
-class MeshRenderer;
 class UiButton;
 
 // The window in which one of the day's three boxes is opened: its cards are shown and shuffled into three
@@ -22,13 +21,14 @@ class GUIDailyRewards : public Component {
   void OnDisable() override;
 
  private:
-  void LoadMixCards();
+  void LoadMixCards(int box);
+  void ClearTakeButtons() const;
   Routine Spawn();
   void ClickChest(int chest);
   Routine ShowReward(int chest);
   void ClickHandler();
 
-  std::vector<Ref<MeshRenderer>> materialsBox;
+  std::vector<Ref<Node>> materialsBox;  // The chests' pieces; the children of each are its wood, silver and gold.
   Ref<UiButton> takeAward;
   Ref<UiButton> takeAwardTint;
   std::vector<Ref<UiButton>> boxReward;  // Left, middle, right.
@@ -44,7 +44,7 @@ class GUIDailyRewards : public Component {
   bool canClick = false;
   bool blockSpawn = false;
   Callback<> onClose;
-  std::vector<SCRDailyRewardNew::DailyReward> myreward;  // The box's cards, shuffled.
+  std::vector<RewardCard> myreward;  // The box's cards, shuffled.
   int reward = 0;                                        // The prize's position among them.
 
   KV_FIELDS(GUIDailyRewards, Component, materialsBox, takeAward, takeAwardTint, boxReward, AninChest,

@@ -64,6 +64,7 @@ class GUITimerOpenNextBox : public Component {
   std::vector<Ref<Node>> animationOpenBox;  // One marker for each box of the day.
   Ref<Animator> animatorSkipTime;
 
+  Ref<AdvertWrapper> adverts_;
   Callback<> onClose;
   bool isInit = false;  // The window is open.
   bool isOpen = false;  // A box is being opened.

@@ -1,0 +1,96 @@
+#include "events/chest/gui_daily_rewards.h"
+
+#include "audio/music_manager.h"
+#include "core/config/config_loader.h"
+#include "core/config/daily_tables.h"
+#include "core/save/game_mission.h"
+#include "events/common/widgets.h"
+#include "hub/logic_cross_menu.h"
+#include "platform/animation/animator.h"
+#include "platform/maths/random.h"
+#include "platform/ui/controls/ui_button.h"
+
+namespace karvoss {
+namespace {
+
+constexpr int kBoxesADay = 3;
+
+}  // namespace
+
+KV_REGISTER(GUIDailyRewards);
+
+void GUIDailyRewards::Init(Callback<> close) {
+  onClose = std::move(close);
+  node->SetActive(true);
+  clickedChest = false;
+  ClearTakeButtons();
+
+  const int box = std::clamp(ProgressCokies::gamesMission().countOpenBox, 0, kBoxesADay - 1);
+  LoadMixCards(box);
+  for (const Ref<Node>& piece : materialsBox) ShowOnly(piece->Children(), box);
+  Start(Spawn());
+  for (int chest = 0; chest < std::ssize(boxReward); ++chest) {
+    boxReward[chest]->onClick.Clear();
+    boxReward[chest]->onClick += {this, [this, chest] { ClickChest(chest); }};
+  }
+}
+
+void GUIDailyRewards::OnDisable() { CardObj->SetActive(false); }
+
+void GUIDailyRewards::ClearTakeButtons() const {
+  for (const Ref<UiButton>& button : {takeAward, takeAwardTint}) button->onClick.Clear();
+}
+
+void GUIDailyRewards::LoadMixCards(int box) {
+  const auto day = ConfigLoader::DailyRewardNew()->GetReward(ProgressCokies::gamesMission().daydailyreward);
+  const std::array boxes{&day->boxder, &day->boxsilver, &day->boxgold};
+  myreward.clear();
+  for (const SCRDailyRewardNew::DailyReward& card : *boxes[box]) myreward.push_back({card.reward, card.count});
+  Shuffle(myreward);
+  for (size_t i = 0; i < myreward.size(); ++i) myreward[i].ShowInSlot(contents.at(i));
+}
+
+Routine GUIDailyRewards::Spawn() {
+  co_await PlayThrough(AninChest, "Spawn");
+  AnimCardMix->node->SetActive(true);
+  co_await PlayThrough(AnimCardMix, "CardMixAnimation");
+  blockSpawn = false;
+  canClick = true;
+}
+
+void GUIDailyRewards::ClickChest(int chest) {
+  if (blockSpawn || clickedChest || !canClick) return;
+  MusicManager::SetOpenBox();
+  clickedChest = true;
+  Start(ShowReward(chest));
+}
+
+// The chest that was tapped chooses the animation, and chance the prize.
+Routine GUIDailyRewards::ShowReward(int chest) {
+  AnimCardMix->node->SetActive(false);
+  reward = Random::Range(0, static_cast<int>(boxReward.size()));
+  takeAward->node->SetActive(false);
+  myreward.at(reward).ShowAsPrize(ItemObj, Rewards);
+  co_await PlayThrough(AninChest, ChoiceState(chest));
+
+  CardObj->SetActive(true);
+  MusicManager::SoundRewardInBox();
+  co_await RealSeconds(AnimTakereward->StateLength());
+  for (const Ref<UiButton>& button : {takeAward, takeAwardTint}) OnClick(button, {this, &GUIDailyRewards::ClickHandler});
+}
+
+void GUIDailyRewards::ClickHandler() {
+  ProgressCokies::GameMission& day = ProgressCokies::gamesMission();
+  MusicManager::SetButtonMusic();
+  ClearTakeButtons();
+  if (++day.countOpenBox >= kBoxesADay) day.claimedDayliReward = true;
+  AnimTakereward->SetTrigger("TakeReward");
+  const FlyIns flyIns = myreward.at(reward).Grant();
+
+  node->SetActive(false);
+  if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance()) hub->ActiveMarkerCrossMenu();
+  onClose();
+  PlayFlyIns(flyIns);
+}
+
+}  // namespace karvoss

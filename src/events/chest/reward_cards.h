@@ -1,0 +1,37 @@
+// The cards and chests of the windows in which a prize is drawn.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "events/common/prizes.h"
+#include "platform/scene/component.h"
+
+namespace karvoss {
+
+class Animator;
+
+struct RewardCard {
+  // Nothing for a kind that chests do not deal in; such a card has no icon and pays nothing.
+  std::optional<PrizeKind> Kind() const;
+
+  // A slot's child 1 is the amount, and its children from 3 on are icons.
+  void ShowInSlot(Ref<Node> slot) const;
+  // The display's child 2 is the amount.
+  void ShowAsPrize(Ref<Node> display, const std::vector<Ref<Node>>& icons) const;
+  FlyIns Grant() const;
+
+  std::string kind;
+  int count = 0;
+};
+
+// An insertion sort whose comparer answers by chance.
+void Shuffle(std::vector<RewardCard>& cards);
+
+// Plays the state, and waits for its length in real time.
+Routine PlayThrough(Ref<Animator> animator, std::string state);
+// The state in which the left, middle or right chest opens.
+std::string ChoiceState(int chest);
+
+}  // namespace karvoss
