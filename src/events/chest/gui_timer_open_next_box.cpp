@@ -1,7 +1,6 @@
 #include "events/chest/gui_timer_open_next_box.h"
 
 #include "core/app/global_game.h"
-#include "core/app/man_input_back_manager.h"
 #include "core/save/game_mission.h"
 #include "core/save/shop.h"
 #include "events/chest/gui_daily_rewards.h"
@@ -55,7 +54,7 @@ bool GUITimerOpenNextBox::Init(Callback<> close) {
   localizedSkip->node->Get<UiText>()->text = FillIn(localizedSkip->Word(), FormatReal(timeSkip));
   if (_gameObject->IsActive()) return false;
 
-  MANInputBackManager::Instance()->RegisterAction({this, &GUITimerOpenNextBox::OnClose});
+  AddBackAction({this, &GUITimerOpenNextBox::OnClose});
   MarkBoxes();
   OfferVideo();
   buyBoxBtn->node->SetActive(true);
@@ -70,7 +69,7 @@ bool GUITimerOpenNextBox::Init(Callback<> close) {
 void GUITimerOpenNextBox::OnClose() {
   _gameObject->SetActive(false);
   isInit = false;
-  MANInputBackManager::Instance()->DestroyLast({this, &GUITimerOpenNextBox::OnClose});
+  RemoveBackAction({this, &GUITimerOpenNextBox::OnClose});
   onClose();
 }
 

@@ -12,10 +12,6 @@ void OnClick(Ref<UiButton> button, Callback<> action) {
   if (button) button->onClick += std::move(action);
 }
 
-void ShowOnly(const std::vector<Ref<Node>>& nodes, int index) {
-  for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i == index);
-}
-
 void ShowProgress(Ref<UiText> text, Ref<UiImage> bar, int count, int target) {
   text->text = fmt::format("{}/{}", count, target);
   bar->SetFill(target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 0);

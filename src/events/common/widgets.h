@@ -1,9 +1,9 @@
 // Small things that the windows of the events and the daily systems all do.
 #pragma once
 
-#include <vector>
+#include <string>
 
-#include "platform/scene/component.h"
+#include "mission_ui/common/widgets.h"
 
 namespace karvoss {
 
@@ -13,9 +13,6 @@ class UiText;
 
 // A button that the content leaves out is skipped.
 void OnClick(Ref<UiButton> button, Callback<> action);
-
-// Shows the node at that position and hides the others.
-void ShowOnly(const std::vector<Ref<Node>>& nodes, int index);
 
 // "3/5" and a bar filled to match; empty when there is nothing to reach.
 void ShowProgress(Ref<UiText> text, Ref<UiImage> bar, int count, int target);

@@ -2,7 +2,6 @@
 
 #include "audio/music_manager.h"
 #include "core/app/man_game_manager.h"
-#include "core/app/man_input_back_manager.h"
 #include "core/config/car_tables.h"
 #include "core/config/config_loader.h"
 #include "core/config/scr_substitute_blue_print.h"
@@ -62,7 +61,7 @@ std::vector<DayMission> TodaysMissions() {
 KV_REGISTER(GUIWeekGameTasks);
 
 void GUIWeekGameTasks::OnEnable() {
-  MANInputBackManager::Instance()->RegisterAction({this, &GUIWeekGameTasks::Close});
+  AddBackAction({this, &GUIWeekGameTasks::Close});
   Refresh();
 }
 
@@ -78,7 +77,7 @@ void GUIWeekGameTasks::OnFrame() {
 
 void GUIWeekGameTasks::Close() {
   node->SetActive(false);
-  MANInputBackManager::Instance()->DestroyLast({this, &GUIWeekGameTasks::Close});
+  RemoveBackAction({this, &GUIWeekGameTasks::Close});
   onClose();
 }
 
@@ -100,7 +99,7 @@ void GUIWeekGameTasks::ShowCard() {
   _currentCar = IsLimitedCarOnOffer() ? 0 : 1;
   for (int i = 0; i < std::ssize(cards); ++i) {
     const ObjectCard& card = cards[i];
-    for (const Ref<Node>& part : {card.image, card.text, card.rewardImage, card.textImage}) part->SetActive(i == _currentCar);
+    SetShown({card.image, card.text, card.rewardImage, card.textImage}, i == _currentCar);
   }
 }
 

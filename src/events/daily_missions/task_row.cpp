@@ -28,9 +28,7 @@ void TaskRow::ShowCounter(int count, int target) const {
 }
 
 void TaskRow::ShowCompleted() const {
-  for (const Ref<Node>& part : {Claim->node, ProgressBar->node, ProgressBar->node->Parent(), ProgressText->node}) {
-    part->SetActive(false);
-  }
+  SetShown({Claim, ProgressBar, ParentOf(ProgressBar), ProgressText}, false);
   ProgressBar->SetFill(1);
   CompletedText->node->SetActive(true);
 }

@@ -1,6 +1,5 @@
 #include "events/mines/gui_mine_controller.h"
 
-#include "core/app/man_input_back_manager.h"
 #include "core/config/config_loader.h"
 #include "core/config/tasks_relations.h"
 #include "core/save/progress_game.h"
@@ -54,7 +53,7 @@ KV_REGISTER(GUIMineController);
 
 void GUIMineController::OnEnable() {
   for (const Ref<GUIMineTab>& tab : _tabs) tab->Initialization();
-  MANInputBackManager::Instance()->RegisterAction({this, &GUIMineController::CloseWindow});
+  AddBackAction({this, &GUIMineController::CloseWindow});
 }
 
 void GUIMineController::OnStart() {
@@ -69,7 +68,7 @@ void GUIMineController::OnFrame() {
 }
 
 void GUIMineController::CloseWindow() {
-  MANInputBackManager::Instance()->DestroyLast({this, &GUIMineController::CloseWindow});
+  RemoveBackAction({this, &GUIMineController::CloseWindow});
   node->SetActive(false);
 }
 

@@ -1,6 +1,5 @@
 #include "events/mines/gui_new_mines.h"
 
-#include "core/app/man_input_back_manager.h"
 #include "events/common/widgets.h"
 #include "events/mines/gui_mine_controller.h"
 #include "platform/ui/controls/ui_button.h"
@@ -17,7 +16,7 @@ void GUINewMines::InitializationNewMine(int id) {
   ShowOnly(_items, id);
 }
 
-void GUINewMines::OnEnable() { MANInputBackManager::Instance()->RegisterAction({this, &GUINewMines::CloseWindows}); }
+void GUINewMines::OnEnable() { AddBackAction({this, &GUINewMines::CloseWindows}); }
 
 void GUINewMines::OnStart() {
   for (const Ref<UiButton>& button : _closeBtns) OnClick(button, {this, &GUINewMines::CloseWindows});
@@ -25,7 +24,7 @@ void GUINewMines::OnStart() {
 }
 
 void GUINewMines::CloseWindows() {
-  MANInputBackManager::Instance()->DestroyLast({this, &GUINewMines::CloseWindows});
+  RemoveBackAction({this, &GUINewMines::CloseWindows});
   node->SetActive(false);
 }
 

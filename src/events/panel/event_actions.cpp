@@ -40,7 +40,7 @@ void ShowBlueprints(int car, Ref<UiText> count, Ref<UiImage> bar) {
 void ShowCompleteness(int car, Ref<Node> complete, const std::vector<Ref<Node>>& whileIncomplete) {
   const bool isComplete = HasAllBlueprints(car);
   complete->SetActive(isComplete);
-  for (const Ref<Node>& object : whileIncomplete) object->SetActive(!isComplete);
+  SetAllShown(whileIncomplete, !isComplete);
 }
 
 void ShowFuelCost(int car, Ref<UiText> label, Color affordable, Color tooDear) {

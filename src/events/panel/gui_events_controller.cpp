@@ -1,6 +1,5 @@
 #include "events/panel/gui_events_controller.h"
 
-#include "core/app/man_input_back_manager.h"
 #include "core/save/progress_game.h"
 #include "events/common/widgets.h"
 #include "events/panel/gui_event_window_base.h"
@@ -62,7 +61,7 @@ int GUIEventsController::OpeningItem() const {
 }
 
 void GUIEventsController::ActiveWindow() {
-  if (!node->IsActive()) MANInputBackManager::Instance()->RegisterAction({this, &GUIEventsController::CloseWindow});
+  AddBackAction({this, &GUIEventsController::CloseWindow});
   node->SetActive(true);
   const int chosen = OpeningItem();
   for (int i = 0; i < std::ssize(_items); ++i) {
@@ -82,7 +81,7 @@ void GUIEventsController::ClickToItem(int idClick) {
 }
 
 void GUIEventsController::CloseWindow() {
-  MANInputBackManager::Instance()->DestroyLast({this, &GUIEventsController::CloseWindow});
+  RemoveBackAction({this, &GUIEventsController::CloseWindow});
   node->SetActive(false);
   OnClose();
 }
