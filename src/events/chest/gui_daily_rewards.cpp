@@ -45,7 +45,8 @@ void GUIDailyRewards::LoadMixCards(int box) {
   const auto day = ConfigLoader::DailyRewardNew()->GetReward(ProgressCokies::gamesMission().daydailyreward);
   const std::array boxes{&day->boxder, &day->boxsilver, &day->boxgold};
   myreward.clear();
-  for (const SCRDailyRewardNew::DailyReward& card : *boxes[box]) myreward.push_back({card.reward, card.count});
+  for (const SCRDailyRewardNew::DailyReward& card : *boxes[box])
+    myreward.push_back({card.reward, card.count});
   Shuffle(myreward);
   for (size_t i = 0; i < myreward.size(); ++i) myreward[i].ShowInSlot(contents.at(i));
 }
@@ -76,7 +77,8 @@ Routine GUIDailyRewards::ShowReward(int chest) {
   CardObj->SetActive(true);
   MusicManager::SoundRewardInBox();
   co_await RealSeconds(AnimTakereward->StateLength());
-  for (const Ref<UiButton>& button : {takeAward, takeAwardTint}) OnClick(button, {this, &GUIDailyRewards::ClickHandler});
+  for (const Ref<UiButton>& button : {takeAward, takeAwardTint})
+    OnClick(button, {this, &GUIDailyRewards::ClickHandler});
 }
 
 void GUIDailyRewards::ClickHandler() {

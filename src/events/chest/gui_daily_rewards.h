@@ -28,7 +28,8 @@ class GUIDailyRewards : public Component {
   Routine ShowReward(int chest);
   void ClickHandler();
 
-  std::vector<Ref<Node>> materialsBox;  // The chests' pieces; the children of each are its wood, silver and gold.
+  std::vector<Ref<Node>>
+      materialsBox;  // The chests' pieces; the children of each are its wood, silver and gold.
   Ref<UiButton> takeAward;
   Ref<UiButton> takeAwardTint;
   std::vector<Ref<UiButton>> boxReward;  // Left, middle, right.
@@ -45,7 +46,7 @@ class GUIDailyRewards : public Component {
   bool blockSpawn = false;
   Callback<> onClose;
   std::vector<RewardCard> myreward;  // The box's cards, shuffled.
-  int reward = 0;                                        // The prize's position among them.
+  int reward = 0;                    // The prize's position among them.
 
   KV_FIELDS(GUIDailyRewards, Component, materialsBox, takeAward, takeAwardTint, boxReward, AninChest,
             AnimCardMix, AnimTakereward, CardObj, ItemObj, Rewards, contents);

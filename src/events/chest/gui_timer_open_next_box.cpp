@@ -34,7 +34,8 @@ KV_REGISTER(GUITimerOpenNextBox);
 
 void GUITimerOpenNextBox::AddHours() {
   if (Day().claimedDayliReward) return;
-  Day().openNextBox = Clock::UtcNow().AddHours(Day().countOpenBox == 1 ? TIMERSOPENSILEVRBOX : TIMEROPENGOLDBOX);
+  Day().openNextBox =
+      Clock::UtcNow().AddHours(Day().countOpenBox == 1 ? TIMERSOPENSILEVRBOX : TIMEROPENGOLDBOX);
 }
 
 void GUITimerOpenNextBox::OnStart() {
@@ -108,13 +109,14 @@ void GUITimerOpenNextBox::CountDown() {
 }
 
 void GUITimerOpenNextBox::OfferVideo() const {
-  skipReward->node->SetActive(!GlobalGame::Instance()->isNBO && AdvertWrapper::instance()->CheckRewardVideo(kVideo));
+  skipReward->node->SetActive(!GlobalGame::Instance()->isNBO &&
+                              AdvertWrapper::instance()->CheckRewardVideo(kVideo));
 }
 
 void GUITimerOpenNextBox::SkipTimer() {
-  AdvertWrapper::instance()->SendRequestRewardVideoEvent(kVideo, {this, &GUITimerOpenNextBox::onVideoComplete},
-                                                         {this, &GUITimerOpenNextBox::onVideoNotAvailable},
-                                                         "Skip timer open box");
+  AdvertWrapper::instance()->SendRequestRewardVideoEvent(
+      kVideo, {this, &GUITimerOpenNextBox::onVideoComplete},
+      {this, &GUITimerOpenNextBox::onVideoNotAvailable}, "Skip timer open box");
   OfferVideo();
 }
 
@@ -123,7 +125,8 @@ void GUITimerOpenNextBox::onVideoComplete(bool success) {
   if (!AdvertWrapper::instance()->CheckRewardVideo(kVideo)) skipReward->node->SetActive(false);
   Day().openNextBox = Day().openNextBox.AddMinutes(-timeSkip);
   LogicCrossMenu::Instance()->SetIsRewarded(false);
-  Norvane::Analytics::AnalyticsManager::Log_Event("Watch Skip Box", "Watch", std::to_string(Day().countOpenBox));
+  Norvane::Analytics::AnalyticsManager::Log_Event("Watch Skip Box", "Watch",
+                                                  std::to_string(Day().countOpenBox));
 }
 
 void GUITimerOpenNextBox::onVideoNotAvailable() { connectFail->SetActive(true); }

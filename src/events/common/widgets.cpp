@@ -17,7 +17,9 @@ void ShowProgress(Ref<UiText> text, Ref<UiImage> bar, int count, int target) {
   bar->SetFill(target > 0 ? static_cast<float>(count) / static_cast<float>(target) : 0);
 }
 
-std::string Duration(double seconds) { return Helpers::TimeToString(static_cast<float>(seconds), true, true); }
+std::string Duration(double seconds) {
+  return Helpers::TimeToString(static_cast<float>(seconds), true, true);
+}
 
 double SecondsToLocalMidnight() {
   const DateTime now = Clock::LocalNow();

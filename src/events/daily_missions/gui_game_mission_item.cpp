@@ -25,7 +25,8 @@ void GUIGameMissionItem::Refresh() const {
   Describe(mymission.description, target);
   RewardText->text = "+" + FormatReal(mymission.rewards.at(stage));
   // In the order of the kinds of reward.
-  ShowOnly({coinIco, goldIco, fuelIco, bpflIco, bpdmIco, bparIco, bpenIco, bpc4Ico}, static_cast<int>(mymission.rewardType));
+  ShowOnly({coinIco, goldIco, fuelIco, bpflIco, bpdmIco, bparIco, bpenIco, bpc4Ico},
+           static_cast<int>(mymission.rewardType));
   isComplete() ? ShowCompleted() : ShowCounter(missionSave->MyValues, target);
   if (parentPbr) parentPbr->SetActive(!isComplete() && missionSave->MyValues < mymission.needValue.at(0));
 }

@@ -12,7 +12,9 @@ void GUIWeekGameReward::Init(const SCRDailyMission::DailyMission& mission) {
   Show(mission.rewardType, FormatReal(mission.rewards.at(0)));
 }
 
-void GUIWeekGameReward::Init(SCRDailyMission::eTypeReward type, int showValue) { Show(type, std::to_string(showValue)); }
+void GUIWeekGameReward::Init(SCRDailyMission::eTypeReward type, int showValue) {
+  Show(type, std::to_string(showValue));
+}
 
 void GUIWeekGameReward::Show(SCRDailyMission::eTypeReward type, std::string amount) {
   node->SetActive(false);  // Rewinds a card that is still up, and ends its wait.

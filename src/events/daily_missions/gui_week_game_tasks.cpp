@@ -35,7 +35,9 @@ constexpr float kGarageDelay = 1;  // Real seconds.
 
 ProgressCokies::GameMission& Day() { return ProgressCokies::gamesMission(); }
 
-const std::vector<DayMission>& TodaysPlan() { return ConfigLoader::WeekMission()->days.at(Day().dayTask).missions; }
+const std::vector<DayMission>& TodaysPlan() {
+  return ConfigLoader::WeekMission()->days.at(Day().dayTask).missions;
+}
 
 // The day reward is a row of the plan, and its record counts the other rows that have been finished.
 Found<const DayMission> DayReward() { return FindBy(TodaysPlan(), &DayMission::typeTask, Kind::Complete); }
@@ -159,7 +161,8 @@ void GUIWeekGameTasks::GetMyReward() {
 void GUIWeekGameTasks::RewardAll(const DayMission& day) {
   PrizeKind kind = day.rewardType;
   int amount = TruncateToInt(day.rewards.at(DayCounter().CountComplited));
-  ConfigLoader::SubstituteBlueprint()->GetTypes(IsLimitedCarOnOffer() ? kind : PrizeKind::BluePrint3, kind, amount);
+  ConfigLoader::SubstituteBlueprint()->GetTypes(IsLimitedCarOnOffer() ? kind : PrizeKind::BluePrint3, kind,
+                                                amount);
   if (kind == PrizeKind::BluePrint4 || kind == PrizeKind::BluePrint3) GrantBlueprints(amount);
   PlayFlyIns(GrantPrize(kind, amount, kFromDayMission));
 }
@@ -169,7 +172,8 @@ void GUIWeekGameTasks::GrantBlueprints(int amount) {
   const int index = FeaturedCar();
   ProgressCokies::Shop::Car& car = ProgressCokies::shop().cars.at(index);
   car.SetBluePrint(car.BluePrint() + amount);
-  if (car.bluePrint == 1 || car.bluePrint == ConfigLoader::CarUpgrade()->Cars.at(index).CountBluePrint) Start(GoToGarage(index));
+  if (car.bluePrint == 1 || car.bluePrint == ConfigLoader::CarUpgrade()->Cars.at(index).CountBluePrint)
+    Start(GoToGarage(index));
 }
 
 Routine GUIWeekGameTasks::GoToGarage(int car) {

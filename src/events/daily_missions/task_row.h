@@ -33,8 +33,8 @@ class TaskRow : public Component {
   Ref<Node> goldIco;
   Ref<Node> fuelIco;
 
-  KV_FIELDS(TaskRow, Component, Description, Claim, ProgressBar, ProgressText, RewardText, CompletedText, coinIco,
-            goldIco, fuelIco);
+  KV_FIELDS(TaskRow, Component, Description, Claim, ProgressBar, ProgressText, RewardText, CompletedText,
+            coinIco, goldIco, fuelIco);
 };
 
 }  // namespace karvoss

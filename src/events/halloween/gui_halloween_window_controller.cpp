@@ -39,7 +39,9 @@ void GUIHalloweenWindowController::Initialization() {
   }
 }
 
-int GUIHalloweenWindowController::OpeningMission() const { return ConfigLoader::HalloweenEvent()->idMissionOpen; }
+int GUIHalloweenWindowController::OpeningMission() const {
+  return ConfigLoader::HalloweenEvent()->idMissionOpen;
+}
 
 bool GUIHalloweenWindowController::OpenedEvent() const { return HalloweenRules::IsOpen(); }
 
@@ -79,7 +81,8 @@ void GUIHalloweenWindowController::StartMission() {
 }
 
 void GUIHalloweenWindowController::BuyBlueprint() const {
-  if (OfferMissingBlueprints(Helpers::HALLOWEENEVENTCAR, SCRShopMagazine::eTypeShopBuy::BluePrintCar11)) OnCloseWindow();
+  if (OfferMissingBlueprints(Helpers::HALLOWEENEVENTCAR, SCRShopMagazine::eTypeShopBuy::BluePrintCar11))
+    OnCloseWindow();
 }
 
 }  // namespace karvoss

@@ -14,9 +14,13 @@ ProgressCokies::HalloweenEventMission& Progress() { return ProgressCokies::Hallo
 
 DateTime UtcToday() { return Clock::UtcNow().Date(); }
 
-DateTime PlayEnd() { return Progress().dataStartEvent.AddDays(ConfigLoader::GameConfig()->DaysHalloweenEvent); }
+DateTime PlayEnd() {
+  return Progress().dataStartEvent.AddDays(ConfigLoader::GameConfig()->DaysHalloweenEvent);
+}
 
-int EventDaysToPlay() { return ConfigLoader::GameConfig()->CountPlayMissionHalloween - Progress().playDayEvent; }
+int EventDaysToPlay() {
+  return ConfigLoader::GameConfig()->CountPlayMissionHalloween - Progress().playDayEvent;
+}
 
 bool IsPlayRunning() {
   const int daysToPlay = EventDaysToPlay();
@@ -51,7 +55,8 @@ bool HalloweenRules::IsMissionWaiting(int id) {
 }
 
 bool HalloweenRules::HasMissionWaiting() {
-  return std::ranges::any_of(ConfigLoader::TaskHalloween()->tasks, IsMissionWaiting, &SCRTasksRelations::TaskItem::id);
+  return std::ranges::any_of(ConfigLoader::TaskHalloween()->tasks, IsMissionWaiting,
+                             &SCRTasksRelations::TaskItem::id);
 }
 
 void HalloweenRules::Begin() {

@@ -42,9 +42,9 @@ void GUIButtonMine::OpenMineWindow() {
 }
 
 void GUIButtonMine::MineMarkerUpdate() {
-  _marker->SetActive(std::ranges::any_of(SCRMineConfig::Instance()->items, [](const SCRMineConfig::MineItem& mine) {
-    return MineShaft(mine.id).IsOpenAndFull(Clock::UtcNow());
-  }));
+  _marker->SetActive(std::ranges::any_of(
+      SCRMineConfig::Instance()->items,
+      [](const SCRMineConfig::MineItem& mine) { return MineShaft(mine.id).IsOpenAndFull(Clock::UtcNow()); }));
 }
 
 }  // namespace karvoss

@@ -24,10 +24,12 @@ namespace karvoss {
 namespace {
 
 constexpr float kFlyInDelay = 1;  // Seconds of game time.
-constexpr PrizeSource kFromMine{.coinsReason = "add mine coins", .premiumReason = "add mine prem", .place = "mine"};
+constexpr PrizeSource kFromMine{
+    .coinsReason = "add mine coins", .premiumReason = "add mine prem", .place = "mine"};
 
 void Report(const MineShaft& mine, const std::string& action, const std::string& label) {
-  Norvane::Analytics::AnalyticsManager::Log_Event(fmt::format("Mines_{}", EnumName(mine.Config().mineType)), action, label);
+  Norvane::Analytics::AnalyticsManager::Log_Event(fmt::format("Mines_{}", EnumName(mine.Config().mineType)),
+                                                  action, label);
 }
 
 FlyIns Grant(PrizeKind kind, int amount) {
@@ -103,7 +105,8 @@ void GUIMineController::ShowPictures() const {
   const auto icon = SCRMineIconConfig::Instance()->GetIcon(_selectedType);
   _image->SetEnabled(icon != nullptr);
   if (icon) _image->picture = icon->texture;
-  for (const auto* icons : {&_iconCurrectValue, &_iconNextLevelValue, &_iconsType}) ShowOnly(*icons, _selectedType);
+  for (const auto* icons : {&_iconCurrectValue, &_iconNextLevelValue, &_iconsType})
+    ShowOnly(*icons, _selectedType);
   for (const Ref<GUIMineTab>& tab : _tabs) tab->SetSelected(tab->Id() == _selectedType);
 }
 
@@ -113,8 +116,9 @@ void GUIMineController::ShowLock(const MineShaft& mine) const {
   _buttons->SetActive(isOpen);
   _levelParent->SetActive(isOpen);
   if (isOpen) return;
-  _needOpenLevel->text = FillIn(MANLocalizationManager::GetWord("COMPLETE LEVEL *"),
-                                ConfigLoader::TaskRelations()->Task(mine.Config().openAfterLevel)->indexMapNumber);
+  _needOpenLevel->text =
+      FillIn(MANLocalizationManager::GetWord("COMPLETE LEVEL *"),
+             ConfigLoader::TaskRelations()->Task(mine.Config().openAfterLevel)->indexMapNumber);
 }
 
 void GUIMineController::ShowFilling(const MineShaft& mine, DateTime moment) const {
@@ -130,8 +134,9 @@ void GUIMineController::CollectReward() {
   _tintLoad->SetActive(true);
   try {
     // By the time of the reply, the window may have been closed, or opened again on another mine.
-    NetworkManager::Instance()->LoadTime({this, [this, id = _selectedType](DateTime date) { CollectTime(id, date); }},
-                                         {this, &GUIMineController::TimeError});
+    NetworkManager::Instance()->LoadTime(
+        {this, [this, id = _selectedType](DateTime date) { CollectTime(id, date); }},
+        {this, &GUIMineController::TimeError});
   } catch (const Failure& failure) {
     Log::Warning("{}", failure.what());
     TimeError();

@@ -5,8 +5,8 @@
 namespace karvoss {
 namespace {
 
-constexpr std::array kBlueprintTurns{PrizeKind::BluePrintArmor, PrizeKind::BluePrintFuel, PrizeKind::BluePrintDamage,
-                                     PrizeKind::BluePrintEngine};
+constexpr std::array kBlueprintTurns{PrizeKind::BluePrintArmor, PrizeKind::BluePrintFuel,
+                                     PrizeKind::BluePrintDamage, PrizeKind::BluePrintEngine};
 
 }  // namespace
 
@@ -22,7 +22,8 @@ float MineShaft::BankAt(int steps) const {
 int MineShaft::CurrectBank() const { return std::max(0, TruncateToInt(BankAt(_save->upgrade))); }
 
 const SCRMineConfig::UpgradeValue* MineShaft::NextStep() const {
-  return _save->upgrade < std::ssize(_config->upgradeValue) ? &_config->upgradeValue.at(_save->upgrade) : nullptr;
+  return _save->upgrade < std::ssize(_config->upgradeValue) ? &_config->upgradeValue.at(_save->upgrade)
+                                                            : nullptr;
 }
 
 int MineShaft::CollectedAnTime(DateTime moment) const {
@@ -30,7 +31,9 @@ int MineShaft::CollectedAnTime(DateTime moment) const {
   return std::clamp(TruncateToInt(wholeSeconds / SecondsPerUnit()), 0, CurrectBank());
 }
 
-bool MineShaft::IsOpenAndFull(DateTime moment) const { return _save->isOpen && SecondsFilled(moment) >= HoursSecond; }
+bool MineShaft::IsOpenAndFull(DateTime moment) const {
+  return _save->isOpen && SecondsFilled(moment) >= HoursSecond;
+}
 
 int MineShaft::SecondsUntilFull(DateTime moment) const {
   return HoursSecond - std::clamp(TruncateToInt(SecondsFilled(moment)), 0, HoursSecond);

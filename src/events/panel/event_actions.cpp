@@ -52,7 +52,8 @@ void ShowFuelCost(int car, Ref<UiText> label, Color affordable, Color tooDear) {
 bool OfferMissingFuel(int car) {
   const int need = KVGameConfig::GetNeedFuel(car);
   if (HasFuel(need)) return false;
-  GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::Fuel, need, SCRShopMagazine::eTypeShopBuy::Fuel);
+  GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::Fuel, need,
+                                            SCRShopMagazine::eTypeShopBuy::Fuel);
   return true;
 }
 

@@ -16,7 +16,9 @@ class UiText;
 
 // In the main campaign.
 bool IsCampaignMissionWon(int id);
-inline bool IsPlayable(const ProgressCokies::Levels::LevelsItem& record) { return record.activatedLevel && !record.won; }
+inline bool IsPlayable(const ProgressCokies::Levels::LevelsItem& record) {
+  return record.activatedLevel && !record.won;
+}
 bool HasAllBlueprints(int car);
 
 void ShowBlueprints(int car, Ref<UiText> count, Ref<UiImage> bar);

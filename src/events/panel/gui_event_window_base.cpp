@@ -30,7 +30,8 @@ void GUIEventWindowBase::InitializationLockedWindow() const {
 void GUIEventWindowBase::SetLockEventWindow(bool locked) {
   parentLocked->SetActive(locked);
   if (!locked) return;
-  for (const Ref<Animator>& animator : node->GetAllInChildren<Animator>(Hidden::Include)) animator->SetEnabled(false);
+  for (const Ref<Animator>& animator : node->GetAllInChildren<Animator>(Hidden::Include))
+    animator->SetEnabled(false);
   for (const Ref<Node>& object : _disableLockedObject) object->SetActive(false);
 }
 

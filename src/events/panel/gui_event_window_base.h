@@ -57,7 +57,8 @@ class GUIEventWindowBase : public Component {
   Ref<LocalizedText> localizedLockedText;  // "*" stands for the opening mission's number.
   std::vector<Ref<Node>> _disableLockedObject;
 
-  KV_FIELDS(GUIEventWindowBase, Component, parentLocked, lockedText, localizedLockedText, _disableLockedObject);
+  KV_FIELDS(GUIEventWindowBase, Component, parentLocked, lockedText, localizedLockedText,
+            _disableLockedObject);
 };
 
 }  // namespace karvoss

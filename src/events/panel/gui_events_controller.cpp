@@ -11,14 +11,17 @@ namespace {
 
 constexpr std::array kItemTypes{LevelType::halloween, LevelType::bosscarIvent, LevelType::zovorevad};
 
-bool IsEventRunning(const GUIEventsController::GUIEventItems& item) { return item.eventController->OpenedEvent(); }
+bool IsEventRunning(const GUIEventsController::GUIEventItems& item) {
+  return item.eventController->OpenedEvent();
+}
 
 }  // namespace
 
 KV_REGISTER(GUIEventsController);
 
 void GUIEventsController::InitEvents() {
-  for (const auto& button : {_closeWindow, _closeTint}) OnClick(button, {this, &GUIEventsController::CloseWindow});
+  for (const auto& button : {_closeWindow, _closeTint})
+    OnClick(button, {this, &GUIEventsController::CloseWindow});
   for (const GUIEventItems& item : _items) SetUpItem(item);
   SortTabs();
 }
@@ -41,8 +44,10 @@ void GUIEventsController::SetUpItem(const GUIEventItems& item) {
 // The tabs stand in the order in which the campaign reaches their events.
 void GUIEventsController::SortTabs() const {
   std::vector<GUIEventItems> sorted = _items;
-  std::ranges::stable_sort(sorted, {}, [](const GUIEventItems& item) { return item.eventController->OpenWithLevel(); });
-  for (int place = 0; place < std::ssize(sorted); ++place) sorted[place].tabEvent->node->SetSiblingIndex(place);
+  std::ranges::stable_sort(sorted, {},
+                           [](const GUIEventItems& item) { return item.eventController->OpenWithLevel(); });
+  for (int place = 0; place < std::ssize(sorted); ++place)
+    sorted[place].tabEvent->node->SetSiblingIndex(place);
 }
 
 bool GUIEventsController::HasEvents() const { return std::ranges::any_of(_items, IsEventRunning); }
@@ -68,7 +73,8 @@ void GUIEventsController::ActiveWindow() {
     _items[i].eventController->SetActiveWindow(i == chosen);
     _items[i].tabEvent->SetActiveSelect(i == chosen);
   }
-  for (const GUIEventItems& item : _items) item.tabEvent->SetNewMission(item.eventController->ActiveFirstEventMission());
+  for (const GUIEventItems& item : _items)
+    item.tabEvent->SetNewMission(item.eventController->ActiveFirstEventMission());
 }
 
 void GUIEventsController::ClickToItem(int idClick) {
@@ -87,7 +93,8 @@ void GUIEventsController::CloseWindow() {
 }
 
 void GUIEventsController::SelectedType(LevelType type) {
-  ProgressCokies::progressGame().lastPlayEvent = static_cast<int>(std::ranges::find(kItemTypes, type) - kItemTypes.begin());
+  ProgressCokies::progressGame().lastPlayEvent =
+      static_cast<int>(std::ranges::find(kItemTypes, type) - kItemTypes.begin());
 }
 
 }  // namespace karvoss

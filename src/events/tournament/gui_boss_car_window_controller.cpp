@@ -56,7 +56,9 @@ void GUIBossCarWindowController::Initialization() {
   }
 }
 
-int GUIBossCarWindowController::OpeningMission() const { return SCRBossCarsEvents::Instance()->GetIdsAndCar(0).id; }
+int GUIBossCarWindowController::OpeningMission() const {
+  return SCRBossCarsEvents::Instance()->GetIdsAndCar(0).id;
+}
 
 bool GUIBossCarWindowController::OpenedEvent() const {
   if (!IsUnderWay() || (Stage() == 0 && EventIsClose())) return false;
@@ -87,8 +89,8 @@ void GUIBossCarWindowController::ShowBossCarEvents() const {
   ShowBlueprints(Helpers::BOSSEVENTCAR, _blueprints, _progressCar);
   ShowCompleteness(Helpers::BOSSEVENTCAR, _carComplete, _carDisableCompleteObjects);
   const std::vector<const TaskItem*> missions = StageMissions();
-  ShowProgress(_missionCountProgress, _progressLevels, static_cast<int>(std::ranges::count_if(missions, IsWon)),
-               static_cast<int>(missions.size()));
+  ShowProgress(_missionCountProgress, _progressLevels,
+               static_cast<int>(std::ranges::count_if(missions, IsWon)), static_cast<int>(missions.size()));
 
   const bool owned = OwnsStageCar();
   _btnNoCar->SetEnabled(IsStageCarReady() && !owned);
@@ -127,7 +129,8 @@ void GUIBossCarWindowController::GoToCurrentCar() const {
 }
 
 void GUIBossCarWindowController::BuyBlueprint() const {
-  if (OfferMissingBlueprints(Helpers::BOSSEVENTCAR, SCRShopMagazine::eTypeShopBuy::BossEventCar)) OnCloseWindow();
+  if (OfferMissingBlueprints(Helpers::BOSSEVENTCAR, SCRShopMagazine::eTypeShopBuy::BossEventCar))
+    OnCloseWindow();
 }
 
 }  // namespace karvoss

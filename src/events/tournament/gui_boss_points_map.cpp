@@ -9,7 +9,9 @@ namespace karvoss {
 
 KV_REGISTER(GUIBossCarPoint, GUIBossPointsMap);
 
-const GUIBossCarPoint::TaskItem* GUIBossCarPoint::Task() const { return &*ConfigLoader::TaskBossEvent()->Task(_idTask); }
+const GUIBossCarPoint::TaskItem* GUIBossCarPoint::Task() const {
+  return &*ConfigLoader::TaskBossEvent()->Task(_idTask);
+}
 
 bool GUIBossCarPoint::IsWaiting() const {
   return IsPlayable(*ProgressCokies::levelBossCar().GetLevelByID(_idTask, LevelType::bosscarIvent));
@@ -17,7 +19,8 @@ bool GUIBossCarPoint::IsWaiting() const {
 
 Ref<GUIBossPointsMap> GUIBossPointsMap::ShowCurrent(const std::vector<Ref<GUIBossPointsMap>>& maps) {
   const int stage = ProgressCokies::progressGame().levelBossCarEvent;
-  const Ref<GUIBossPointsMap> current = SCRBossCarsEvents::Instance()->HasTournament(stage) ? maps.at(stage) : nullptr;
+  const Ref<GUIBossPointsMap> current =
+      SCRBossCarsEvents::Instance()->HasTournament(stage) ? maps.at(stage) : nullptr;
   for (const Ref<GUIBossPointsMap>& map : maps) map->node->SetActive(map == current);
   return current;
 }

@@ -25,11 +25,14 @@ using Record = ProgressCokies::Levels::LevelsItem;
 constexpr int kCar = Helpers::ATOMCAR;
 
 // Records go by a mission's position within its day, and are made anew each day.
-Saved<Record> RecordAt(int position) { return ProgressCokies::zovorevad().GetLevelByID(position, LevelType::zovorevad); }
+Saved<Record> RecordAt(int position) {
+  return ProgressCokies::zovorevad().GetLevelByID(position, LevelType::zovorevad);
+}
 
 std::vector<Record> TodaysRecords() {
   std::vector<Record> records;
-  for (int position = 0; position < ZovorevadRules::MissionsToday(); ++position) records.push_back(*RecordAt(position));
+  for (int position = 0; position < ZovorevadRules::MissionsToday(); ++position)
+    records.push_back(*RecordAt(position));
   return records;
 }
 
@@ -47,22 +50,29 @@ bool GUIZovorevadPoint::IsWaiting() const { return _config && IsPlayable(*Record
 void GUIZovorevadWindowController::Initialization() {
   ZovorevadRules::CheckInitialization();
   const int offered = ZovorevadRules::MissionsToday();
-  const std::vector<const TaskItem*> missions = FindAllBy(ConfigLoader::TaskWestaland()->tasks, &TaskItem::idLocation,
-                                                          ProgressCokies::progressGame().dayPlayZovorevad);
+  const std::vector<const TaskItem*> missions =
+      FindAllBy(ConfigLoader::TaskWestaland()->tasks, &TaskItem::idLocation,
+                ProgressCokies::progressGame().dayPlayZovorevad);
   for (int i = 0; i < offered; ++i) points.at(i)->Initialization(*missions.at(i));
   for (int i = offered; i < std::ssize(points); ++i) points[i]->node->SetActive(false);
 }
 
 void GUIZovorevadWindowController::OnStart() {
   OnClick(btnGo, {this, &GUIZovorevadWindowController::StartMission});
-  for (const auto& button : {GoToGarageUpgrade, btnCarGarage}) OnClick(button, {this, &GUIZovorevadWindowController::GoToGarage});
-  for (const Ref<GUIEventPointBase>& point : points) point->OnClickPoint += {this, &GUIZovorevadWindowController::SelectLevel};
+  for (const auto& button : {GoToGarageUpgrade, btnCarGarage})
+    OnClick(button, {this, &GUIZovorevadWindowController::GoToGarage});
+  for (const Ref<GUIEventPointBase>& point : points)
+    point->OnClickPoint += {this, &GUIZovorevadWindowController::SelectLevel};
   countFuel->text = fmt::format("-{}", KVGameConfig::GetNeedFuel(kCar));
 }
 
-void GUIZovorevadWindowController::OnFrame() { timeLeftToDayliReset->text = Duration(SecondsToLocalMidnight()); }
+void GUIZovorevadWindowController::OnFrame() {
+  timeLeftToDayliReset->text = Duration(SecondsToLocalMidnight());
+}
 
-int GUIZovorevadWindowController::OpeningMission() const { return SCRZovorevadEventConfig::Instance()->IdMissionOpen(); }
+int GUIZovorevadWindowController::OpeningMission() const {
+  return SCRZovorevadEventConfig::Instance()->IdMissionOpen();
+}
 
 bool GUIZovorevadWindowController::OpenedEvent() const { return ZovorevadRules::IsOpen(); }
 

@@ -44,7 +44,8 @@ bool CanUpgrade(const Stat& stat) {
   const Shop& shop = ProgressCokies::shop();
   const int nextLevel = shop.cars.at(kCar).UpgradeByKey(stat.key) + 1;
   if (nextLevel >= std::ssize(ConfigLoader::CarUpgrade()->Cars.at(kCar).*stat.levels)) return false;
-  if (std::ranges::any_of(shop.upgrades, [&](const auto& timer) { return timer->car == kCar && timer->key == stat.key; })) {
+  if (std::ranges::any_of(shop.upgrades,
+                          [&](const auto& timer) { return timer->car == kCar && timer->key == stat.key; })) {
     return false;
   }
   // The price table counts cars from 1.
@@ -56,17 +57,21 @@ bool CanUpgrade(const Stat& stat) {
 
 bool ZovorevadRules::IsOpen() {
   const bool begun = Progress().startZovorevadEvent;
-  const auto opener = ProgressCokies::levels().GetLevelByID(begun ? Config().openAfterMission : Config().IdMissionOpen());
+  const auto opener =
+      ProgressCokies::levels().GetLevelByID(begun ? Config().openAfterMission : Config().IdMissionOpen());
   return opener->isOpen && opener->won && !HasAllBlueprints(kCar) &&
          (!begun || Progress().finishPlayEventZovorevad >= Clock::LocalNow());
 }
 
 bool ZovorevadRules::HasEnded() {
-  return Progress().startZovorevadEvent && (HasAllBlueprints(kCar) || ProgressCokies::shop().cars.at(kCar).bought ||
-                                            Clock::Today() >= Progress().finishPlayEventZovorevad);
+  return Progress().startZovorevadEvent &&
+         (HasAllBlueprints(kCar) || ProgressCokies::shop().cars.at(kCar).bought ||
+          Clock::Today() >= Progress().finishPlayEventZovorevad);
 }
 
-int ZovorevadRules::DaysLeft() { return (Progress().finishPlayEventZovorevad.Date() - Clock::Today()).Days() + 1; }
+int ZovorevadRules::DaysLeft() {
+  return (Progress().finishPlayEventZovorevad.Date() - Clock::Today()).Days() + 1;
+}
 
 int ZovorevadRules::MissionsToday() {
   const int toWin = Config().countNeedPlayMission - Progress().countStartWonEvent;

@@ -35,13 +35,10 @@ void CopyMeshes(Ref<Node> from, Ref<Node> parent) {
 }
 
 void Light(Ref<Node> cameraNode) {
-  cameraNode->SetActive(false);
   const Ref<Environment> light = cameraNode->Add<Environment>();
-  light->SetEnabled(false);  // Or the scene's cameras would take it up too.
   light->sunIntensity = 0.75f;
   light->sunAngles = {42, -10};
   light->shadowDistance = 0;
-  cameraNode->SetActive(true);
 }
 
 }  // namespace
@@ -61,7 +58,8 @@ void ModelPicture::OnLateFrame() {
 
 void ModelPicture::BuildStudio() {
   const Ref<Node> studio = Node::Create("Studio");
-  studio->SetPosition({kStudioSpacing * static_cast<float>(studiosBuilt_++ % kStudioPlaces), kStudioHeight, 0});
+  studio->SetPosition(
+      {kStudioSpacing * static_cast<float>(studiosBuilt_++ % kStudioPlaces), kStudioHeight, 0});
   CopyMeshes(model, studio);
 
   const Vec2 pixels = glm::max(UiRect::AreaOf(node).Size() * kPixelsPerUnit, Vec2{1});
@@ -75,7 +73,8 @@ void ModelPicture::BuildStudio() {
   node->Get<UiImage>()->picture = camera_->targetTexture;
 
   std::vector<Bounds> pieces;
-  for (const Ref<MeshRenderer>& mesh : studio->GetAllInChildren<MeshRenderer>()) pieces.push_back(mesh->WorldBounds());
+  for (const Ref<MeshRenderer>& mesh : studio->GetAllInChildren<MeshRenderer>())
+    pieces.push_back(mesh->WorldBounds());
   Aim(pieces);
 }
 
