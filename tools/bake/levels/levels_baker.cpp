@@ -22,6 +22,13 @@ struct GamePlus {
   }
 };
 
+// A giver offers the first of their open missions in table order. Those that stay on offer after a win
+// therefore come last, or they would hide the story.
+int OfferRank(const Json& row) {
+  const std::string task = row.Or("task", "").AsString();
+  return task == "DeatchMatch" ? 2 : task == "RescueFriend" || task == "TheftAuto" ? 1 : 0;
+}
+
 class TableBaker {
  public:
   explicit TableBaker(BakeJob& job)
@@ -81,7 +88,8 @@ class TableBaker {
     job_.Write(fmt::format("XMLInfo/EnemiesXML/{}.xml", name), WriteLevelFile(mission, enemies_));
   }
 
-  void WriteTable(const std::string& name, const Json::Array& rows) {
+  void WriteTable(const std::string& name, Json::Array rows) {
+    std::ranges::stable_sort(rows, {}, OfferRank);
     const Json table = Json::Object{{"type", "SCRTasksRelations"}, {"tasks", rows}};
     job_.Write(fmt::format("Config/CNF{}.json", name), table.Dump(1));
   }
