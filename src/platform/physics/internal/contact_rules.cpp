@@ -10,6 +10,7 @@ namespace karvoss::physics {
 namespace {
 
 constexpr float kLeastGroundUprightness = 0.5f;
+constexpr float kParallelCosine = 0.99f;
 
 class PairFilter : public btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
@@ -52,6 +53,10 @@ void PushAlongFace(btManifoldPoint& point, const btCollisionObjectWrapper& trian
   const btVector3 corner = frame * shape.m_vertices1[0];
   if (normal.dot(other.getWorldTransform().getOrigin() - corner) < 0) normal = -normal;
   if (normal.y() < kLeastGroundUprightness) return;
+  // A belly that lies across a crest is rightly pushed along its own face, and can slide off.
+  const btVector3 push = triangleIsA ? -point.m_normalWorldOnB : point.m_normalWorldOnB;
+  if (push.dot(other.getWorldTransform().getBasis().getColumn(1)) > kParallelCosine && push.y() > normal.y())
+    return;
 
   const btVector3 onOther = triangleIsA ? point.m_positionWorldOnB : point.m_positionWorldOnA;
   point.m_distance1 = normal.dot(onOther - corner);
