@@ -1,6 +1,7 @@
 #pragma once
 
 #include "garage/shop/scr_shop_magazine.h"
+#include "garage/shop/shop_goods.h"
 #include "platform/scene/component.h"
 
 namespace karvoss {
@@ -41,10 +42,13 @@ class GUIShopMagazine : public Component {
   void SetIndexCards(int index);
   void SetIndexMegaCards(int index);
 
-  // Takes the top bar's way out of the shop off the back key, for hosts that bring their own.
-  void DestroyBackClick();
+  // Scrolls the mega-packs or the cards to a position in 0..1.
+  void GoToSelectedItem(bool megapack, float value) const;
 
-  void ClickHadler(int index);
+  // Takes the top bar's way out of the shop off the back key, for hosts that bring their own.
+  void DestroyBackClick() const;
+
+  void ClickHadler(int slot);
   void BuyBestOffer();
 
   void OnCreate() override;
@@ -54,15 +58,21 @@ class GUIShopMagazine : public Component {
  private:
   void InitShopProduct(eTypePurchases type);
   void ShowMegapacks();
-  void ShowOffers();
+  void ShowOffers() const;
+  void ShowOffer(int slot) const;
   void ShowBestOffer(eTypePurchases tab);
   const ShopTypeButton& Tab(eTypePurchases type) const;
-  void DisableFuel();
-  bool UpdateBuyPanel();
+  void ShowTab(eTypePurchases type, bool shown) const;
+  void DisableFuel() const;
+  // Takes the marker off the car-blueprint tab when its last offer has closed, and says whether it did.
+  bool UpdateBuyPanel() const;
   Routine CheckOnTouch(bool isMegapack);
 
-  bool Affords(const SCRShopMagazine::PurchasesBase& offer);
-  void Charge(const SCRShopMagazine::PurchasesBase& offer) const;
+  // -1 for the card that shows the fuel tank.
+  int OfferOnSlot(int slot) const;
+  // When premium money is short, this leads to the ways of getting more instead.
+  bool TryCharge(const SCRShopMagazine::PurchasesBase& offer);
+  void Deliver(const SCRShopMagazine::PurchasesBase& offer, ShopGoods::Source source) const;
 
   std::vector<ShopTypeButton> typeButton;
   std::vector<Ref<GUISlotMagazine>> slots;

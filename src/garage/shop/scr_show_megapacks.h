@@ -28,6 +28,8 @@ struct SCRShowMegapacks {
   bool GetActiveUpperMarker() const;
   // Whether it does so only because a pack is in its last hour.
   bool GetActiveUpperMarkerLastHource() const;
+  // Whether some pack is on offer and has not been bought.
+  bool GetActiveMarkerShop() const;
   // The pack whose pop-up window is due.
   std::optional<int> GetActiveWindow() const;
   // Notes that the pop-up window of every active pack has been shown.
