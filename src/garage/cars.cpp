@@ -29,7 +29,8 @@ int CountCars() { return static_cast<int>(ConfigLoader::CarUpgrade()->Cars.size(
 bool HasAllBlueprints(int car) { return SavedCar(car).bluePrint >= CarConfig(car).CountBluePrint; }
 
 int CountSavedTimers(int car) {
-  return static_cast<int>(std::ranges::count(ProgressCokies::shop().upgrades, car, &Shop::TimersUpgrade::car));
+  return static_cast<int>(
+      std::ranges::count(ProgressCokies::shop().upgrades, car, &Shop::TimersUpgrade::car));
 }
 
 Saved<Shop::TimersUpgrade> FindSavedTimer(int car, std::string_view key) {

@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kShowroomYaw = -38;
 
-float FactorFor(int car, const std::vector<float>& factors) { return car < std::ssize(factors) ? factors[car] : 1; }
+float FactorFor(int car, const std::vector<float>& factors) {
+  return car < std::ssize(factors) ? factors[car] : 1;
+}
 
 // A car that stands still, silent and smokeless, on its springs.
 Ref<CONVehicleController> MakeShowpiece(Ref<Node> source) {
@@ -33,8 +35,10 @@ Ref<CONVehicleController> MakeShowpiece(Ref<Node> source) {
     vehicle->TurboGraphics->includeAlwaysEmitt = true;
     vehicle->TurboGraphics->SetEmitParticles(false);
   }
-  for (const auto& part : car->GetAllInChildren<DisableObjectGarageCar>(Hidden::Include)) part->node->SetActive(false);
-  for (const auto& particles : car->GetAllInChildren<ParticleSystem>(Hidden::Include)) particles->emission = false;
+  for (const auto& part : car->GetAllInChildren<DisableObjectGarageCar>(Hidden::Include))
+    part->node->SetActive(false);
+  for (const auto& particles : car->GetAllInChildren<ParticleSystem>(Hidden::Include))
+    particles->emission = false;
   return vehicle;
 }
 
@@ -73,8 +77,9 @@ void GUIGarageCarSelect::CamChange(int p) { currentZoom = originalZoom * zoomAtP
 
 void GUIGarageCarSelect::OnFrame() {
   if (!cam) return;
-  currentPosition = enableZoom ? SmoothDamp(currentPosition, currentZoom, velOfCam, timeDampingZoom, Time::Delta())
-                               : cam->node->Position().z;
+  currentPosition = enableZoom
+                        ? SmoothDamp(currentPosition, currentZoom, velOfCam, timeDampingZoom, Time::Delta())
+                        : cam->node->Position().z;
 }
 
 }  // namespace karvoss

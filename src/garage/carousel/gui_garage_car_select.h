@@ -51,7 +51,8 @@ class GUIGarageCarSelect : public Component {
   float currentPosition = 0;
   float velOfCam = 0;
 
-  KV_FIELDS(GUIGarageCarSelect, Component, scrollSnap, cam, customScales, camZoom, timeDampingZoom, enableZoom);
+  KV_FIELDS(GUIGarageCarSelect, Component, scrollSnap, cam, customScales, camZoom, timeDampingZoom,
+            enableZoom);
 };
 
 }  // namespace karvoss

@@ -114,7 +114,8 @@ void GUIGarageRotator::PlaceCamera() const {
   const float radius = carDepth - carSelect->CurrentPosition();
   const float tilt = angleCam * kDegreesToRadians;
   cam->node->SetEuler({-angleCam, 0, 0});
-  camPosition->Position = {cam->node->Position().x, beginY - std::sin(tilt) * radius, carDepth - std::cos(tilt) * radius};
+  camPosition->Position = {cam->node->Position().x, beginY - std::sin(tilt) * radius,
+                           carDepth - std::cos(tilt) * radius};
 }
 
 }  // namespace karvoss

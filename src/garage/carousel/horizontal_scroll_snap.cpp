@@ -131,7 +131,8 @@ void HorizontalScrollSnap::ScaleIcons() const {
     const float away = std::abs(page->node->LocalPosition().x + ContentPosition().x);
     const float scale = Clamp(Radius / Clamp(away, 1.f, Radius) / 2, minIcoScale, maxIcoScale);
     // An untouched pose spares the bodies of the cars a teleport.
-    if (const Vec3 wanted{scale, scale, 1}; page->node->LocalScale() != wanted) page->node->SetLocalScale(wanted);
+    if (const Vec3 wanted{scale, scale, 1}; page->node->LocalScale() != wanted)
+      page->node->SetLocalScale(wanted);
   }
 }
 
@@ -173,7 +174,8 @@ void HorizontalScrollSnap::OnEndDrag(const PointerEvent&) {
   if (!_scroll_rect->horizontal) return;
 
   const float leftwards = _startPosition.x - ContentPosition().x;
-  const bool isFast = UseFastSwipe && _fastSwipeCounter <= _fastSwipeTarget && std::abs(leftwards) > FastSwipeThreshold;
+  const bool isFast =
+      UseFastSwipe && _fastSwipeCounter <= _fastSwipeTarget && std::abs(leftwards) > FastSwipeThreshold;
   if (!isFast) return GlideTo(FindClosestFrom(ContentPosition()));
   leftwards > 0 ? NextScreenCommand() : PrevScreenCommand();
 }

@@ -19,7 +19,8 @@ constexpr const char* KEYLOCONEDAY = "* day";
 KV_REGISTER(GUIAchtungWindow);
 
 void GUIAchtungWindow::OnCreate() {
-  for (const Ref<UiButton>& button : {okButton, closeButton, tintButton}) button->onClick += {this, &GUIAchtungWindow::Hide};
+  for (const Ref<UiButton>& button : {okButton, closeButton, tintButton})
+    button->onClick += {this, &GUIAchtungWindow::Hide};
   shopButton->onClick += {this, &GUIAchtungWindow::SetShop};
 }
 
@@ -29,7 +30,8 @@ void GUIAchtungWindow::Show(int countDays) {
   GUIUpperPanel::ShowDayWarning = false;
   if (DoNotShow()) return;
   node->SetActive(true);
-  daysLeft->text = FillIn(MANLocalizationManager::GetWord(countDays == 1 ? KEYLOCONEDAY : KEYLOCDAYS), countDays);
+  daysLeft->text =
+      FillIn(MANLocalizationManager::GetWord(countDays == 1 ? KEYLOCONEDAY : KEYLOCDAYS), countDays);
 }
 
 void GUIAchtungWindow::Hide() { node->SetActive(false); }

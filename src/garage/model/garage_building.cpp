@@ -28,9 +28,13 @@ constexpr float kPauseAfterReward = 0.5f;  // Seconds.
 
 }  // namespace
 
-bool GUIGarageModel::HasRoomForCard() { return !SavedCar(currentCar).bought && CountSavedTimers(currentCar) == 0; }
+bool GUIGarageModel::HasRoomForCard() {
+  return !SavedCar(currentCar).bought && CountSavedTimers(currentCar) == 0;
+}
 
-void GUIGarageModel::MarkBlueprintsShown(int car) { SavedCar(car).bluePrintShow = SavedCar(car).showPrint = 0; }
+void GUIGarageModel::MarkBlueprintsShown(int car) {
+  SavedCar(car).bluePrintShow = SavedCar(car).showPrint = 0;
+}
 
 void GUIGarageModel::SetBlueprints(bool showupg, bool payAndBuild) {
   const auto& car = SavedCar(currentCar);
@@ -44,11 +48,14 @@ void GUIGarageModel::SetBlueprints(bool showupg, bool payAndBuild) {
 
 void GUIGarageModel::ShowCard(int blueprints, bool show, bool showUpg, bool payAndBuild) {
   const auto& car = SavedCar(currentCar);
-  const GUIGarageView::Card card{.carIndex = currentCar, .blueprints = blueprints, .show = show,
+  const GUIGarageView::Card card{.carIndex = currentCar,
+                                 .blueprints = blueprints,
+                                 .show = show,
                                  .showBuyBtn = blueprints >= CarConfig(currentCar).CountBluePrint,
                                  .payAndBuild = payAndBuild};
   if (currentCar == Helpers::ATOMCAR) {
-    Start(view->SetBluePrintProgressAtomicCar(card, car.bought || ProgressCokies::progressGame().startZovorevadEvent));
+    Start(view->SetBluePrintProgressAtomicCar(
+        card, car.bought || ProgressCokies::progressGame().startZovorevadEvent));
   } else {
     Start(view->SetBluePrintProgress(card, showUpg));
   }
@@ -83,7 +90,8 @@ Routine GUIGarageModel::CheckAnimation(bool showUpg, bool payAndBuild) {
   co_await Until([this] { return replay_->CountLoops == 0; });
   MusicManager::SoundRewardInSaloon();
   co_await RealSeconds(mainCanvasAnimator->StateLength() + kPauseAfterReward);
-  ShowCard(SavedCar(currentCar).bluePrint, HasRoomForCard() && !view->buyPanel->Active(), showUpg, payAndBuild);
+  ShowCard(SavedCar(currentCar).bluePrint, HasRoomForCard() && !view->buyPanel->Active(), showUpg,
+           payAndBuild);
   if (payAndBuild) view->PayAndBuild();
 }
 
@@ -134,7 +142,8 @@ void GUIGarageModel::BoostBuildTime() {
 void GUIGarageModel::PayAndOpenCar() {
   if (SavedCar(currentCar).bought) return;
   const int price = CarConfig(currentCar).PriceConstuct;
-  if (ProgressCokies::shop().money < price) return GUIUpperPanel::Instance()->OpenWindowShop(Goods::Coins, price, Item::Prem);
+  if (ProgressCokies::shop().money < price)
+    return GUIUpperPanel::Instance()->OpenWindowShop(Goods::Coins, price, Item::Prem);
   ProgressCokies::shop().SetMoney(-price, "buy boss car", "garage");
   SetCarBought();
 }

@@ -33,7 +33,8 @@ void GUIGarageModel::SetCurrentSkinner(int position) const {
     const CarStat& stat = kCarStats[i];
     const bool isUnderWay = FindSavedTimer(car, stat.key) != nullptr;
     const bool isComing = isUnderWay || (car == currentCar && _choosenUp == stat.key);
-    std::invoke(kShowLevel[i], *view->SkinnerCars().at(position), stat.LevelOn(car) + isComing, isUnderWay, canChange);
+    std::invoke(kShowLevel[i], *view->SkinnerCars().at(position), stat.LevelOn(car) + isComing, isUnderWay,
+                canChange);
   }
 }
 
@@ -43,8 +44,9 @@ void GUIGarageModel::CarPreviewShowUpgrades(bool res) {
 }
 
 void GUIGarageModel::CheckUpgradeCar() {
-  const bool isUpgradable = SavedCar(currentCar).bought ||
-                            (currentCar == Helpers::ATOMCAR && ProgressCokies::progressGame().startZovorevadEvent);
+  const bool isUpgradable =
+      SavedCar(currentCar).bought ||
+      (currentCar == Helpers::ATOMCAR && ProgressCokies::progressGame().startZovorevadEvent);
   SetShown(view->previewUpgradeCar, !isUpgradable);
   CarPreviewShowUpgrades(!isUpgradable && view->previewUpgradeCar->IsOn());
 }
@@ -56,7 +58,8 @@ void GUIGarageModel::PreviewModeChange() {
   view->SwipeObject->SetActive(false);
   rotator->SetPreviewMode(_previewMode);
   mainCanvasAnimator->SetBool(PREVIEWKEY, _previewMode);
-  if (const auto exhaust = view->Vehicles().at(showCurrentCar)->TurboGraphics) exhaust->SetEmitParticles(_previewMode);
+  if (const auto exhaust = view->Vehicles().at(showCurrentCar)->TurboGraphics)
+    exhaust->SetEmitParticles(_previewMode);
 
   const bool owned = SavedCar(currentCar).bought;
   Skinner()->SetAllCarHolographic(!_previewMode && !owned);

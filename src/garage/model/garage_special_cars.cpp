@@ -23,7 +23,9 @@ std::optional<int> OpeningMissionOf(int car) {
 
 }  // namespace
 
-bool GUIGarageModel::Car4Buy() { return currentCar == Helpers::DIZEDEDEVINDEX && KVGameConfig::CountDaysLeft() <= 0; }
+bool GUIGarageModel::Car4Buy() {
+  return currentCar == Helpers::DIZEDEDEVINDEX && KVGameConfig::CountDaysLeft() <= 0;
+}
 
 void GUIGarageModel::CheckCooldown() const {
   const auto& car = SavedCar(currentCar);
@@ -46,8 +48,10 @@ void GUIGarageModel::BossCarSkip(int price) {
 
 void GUIGarageModel::CheckEventLockedCar() const {
   const std::optional<int> mission = OpeningMissionOf(currentCar);
-  const bool isLocked = mission && !SavedCar(currentCar).bought && !ProgressCokies::levels().GetLevelByID(*mission)->won;
-  view->ShowLockedCar(currentCar, isLocked, isLocked ? ConfigLoader::TaskRelations()->Task(*mission)->indexMission : 0);
+  const bool isLocked =
+      mission && !SavedCar(currentCar).bought && !ProgressCokies::levels().GetLevelByID(*mission)->won;
+  view->ShowLockedCar(currentCar, isLocked,
+                      isLocked ? ConfigLoader::TaskRelations()->Task(*mission)->indexMission : 0);
 }
 
 }  // namespace karvoss

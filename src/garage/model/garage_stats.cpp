@@ -29,7 +29,8 @@ void GUIGarageModel::UpdateProgressCar() const {
 
 void GUIGarageModel::ShowLevels() const {
   PerStat<int> levels;
-  std::ranges::transform(kCarStats, levels.begin(), [](const CarStat& stat) { return stat.LevelOn(currentCar); });
+  std::ranges::transform(kCarStats, levels.begin(),
+                         [](const CarStat& stat) { return stat.LevelOn(currentCar); });
   view->SetToAllParameters(levels);
   for (const CarStat& stat : kCarStats) {
     if (FindSavedTimer(currentCar, stat.key)) view->UpgradePanel(stat.key, stat.LevelOn(currentCar));
@@ -40,13 +41,15 @@ void GUIGarageModel::GetProgress() const {
   view->ClearProgressSet();
   for (const CarStat& stat : kCarStats) {
     if (!FindSavedTimer(currentCar, stat.key)) continue;
-    view->SetModeProgressGet(stat.key, KVGameConfig::GetSelfCoofByKey(currentCar, stat.key, stat.LevelOn(currentCar) + 1));
+    view->SetModeProgressGet(
+        stat.key, KVGameConfig::GetSelfCoofByKey(currentCar, stat.key, stat.LevelOn(currentCar) + 1));
   }
 }
 
 void GUIGarageModel::SetMarkerUpgrade() const {
   const PerStat<const MarkerUpgrade*> markers{&MarkerDamage, &MarkerArmor, &MarkerSpeed, &MarkerFuel};
-  for (size_t i = 0; i < markers.size(); ++i) markers[i]->ActiveMarker(MarkerUpgrade::For(currentCar, kCarStats[i]));
+  for (size_t i = 0; i < markers.size(); ++i)
+    markers[i]->ActiveMarker(MarkerUpgrade::For(currentCar, kCarStats[i]));
 }
 
 void GUIGarageModel::WatchWallet() {

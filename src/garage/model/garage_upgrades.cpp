@@ -105,16 +105,22 @@ void GUIGarageModel::Bought(int needB, int countB, int price, std::string key, s
   StartTimer(key);
   SetMarkerUpgrade();
   auto& achievements = ProgressCokies::achivs();
-  for (auto* mechanic : {&achievements.Mech1, &achievements.Mech2, &achievements.Mech3}) mechanic->IncreaseValue(1);
+  for (auto* mechanic : {&achievements.Mech1, &achievements.Mech2, &achievements.Mech3})
+    mechanic->IncreaseValue(1);
   tutorials->OnUpgradeBought();
 }
 
 void GUIGarageModel::StartTimer(const std::string& key) {
   const float seconds = NextLevelSeconds(currentCar, key);
   const float skipPrice = std::max(1.f, KVPrices::GetPriceForMinute() * seconds / 60);
-  Append(ProgressCokies::shop().upgrades, {.car = currentCar, .key = key, .timerStart = Clock::UtcNow(), .totalTime = seconds});
-  Timers.push_back({.currentCar = currentCar, .name = key, .startTime = seconds, .time = seconds,
-                    .startPremPrice = skipPrice, .pricePrem = skipPrice});
+  Append(ProgressCokies::shop().upgrades,
+         {.car = currentCar, .key = key, .timerStart = Clock::UtcNow(), .totalTime = seconds});
+  Timers.push_back({.currentCar = currentCar,
+                    .name = key,
+                    .startTime = seconds,
+                    .time = seconds,
+                    .startPremPrice = skipPrice,
+                    .pricePrem = skipPrice});
   TimersUpgrade();
   // This closes the buy panel, which redraws the car and its stats.
   view->SetBought(key, seconds, skipPrice);
@@ -125,8 +131,12 @@ void GUIGarageModel::SetTimers() {
   for (const auto& saved : ProgressCokies::shop().upgrades) {
     const float seconds = NextLevelSeconds(saved->car, saved->key);
     const float left = std::max(0.f, SecondsUntil(saved->timerStart.AddSeconds(seconds)));
-    Timers.push_back({.currentCar = saved->car, .name = saved->key, .startTime = seconds, .time = left,
-                      .startPremPrice = priceOf(seconds), .pricePrem = priceOf(left)});
+    Timers.push_back({.currentCar = saved->car,
+                      .name = saved->key,
+                      .startTime = seconds,
+                      .time = left,
+                      .startPremPrice = priceOf(seconds),
+                      .pricePrem = priceOf(left)});
   }
 }
 
@@ -148,14 +158,15 @@ void GUIGarageModel::CountDown(TimeInfo& timer) {
 
   timer.ready = true;
   FindSavedTimer(timer.currentCar, timer.name)->ready = true;
-  KVPrices::InventoryUpAdd(timer.currentCar, SavedCar(timer.currentCar).UpgradeByKey(timer.name) + 1, timer.name, "time");
+  KVPrices::InventoryUpAdd(timer.currentCar, SavedCar(timer.currentCar).UpgradeByKey(timer.name) + 1,
+                           timer.name, "time");
   if (isOnShow) view->SetReady(timer.name);
   TimersUpgrade();
 }
 
 void GUIGarageModel::TimersUpgrade() const {
-  const bool isTicking =
-      std::ranges::any_of(Timers, [](const TimeInfo& timer) { return timer.currentCar == currentCar && !timer.ready; });
+  const bool isTicking = std::ranges::any_of(
+      Timers, [](const TimeInfo& timer) { return timer.currentCar == currentCar && !timer.ready; });
   isTicking ? MusicManager::SoundTimeUpgrade() : MusicManager::StopTimeUpgrade();
 }
 
@@ -169,7 +180,8 @@ void GUIGarageModel::Boost(std::string key) {
   saved->timerStart = Clock::UtcNow().AddSeconds(-saved->totalTime);
   timer->time = 0;
   const int price = TruncateToInt(timer->pricePrem);
-  ProgressCokies::shop().AddPremMoney(-price, fmt::format("Boost Timer Upgrade {} on car {}", key, currentCar), kPlace);
+  ProgressCokies::shop().AddPremMoney(
+      -price, fmt::format("Boost Timer Upgrade {} on car {}", key, currentCar), kPlace);
   bar->_shopPanelAnimationDownPlay({{Goods::Premium, price}});
 }
 
@@ -192,7 +204,8 @@ void GUIGarageModel::UpgradeSet(const std::string& key) {
 void GUIGarageModel::UpgradeComplete(const std::string& key) {
   const int level = ++(SavedCar(currentCar).*CarStat::Find(key)->level);
   ++ProgressCokies::Daily().upgrades.count;
-  if (const auto mission = ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::Upgrade)) ++mission->MyValues;
+  if (const auto mission = ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::Upgrade))
+    ++mission->MyValues;
   KVPrices::InventoryUpAdd(currentCar, level, key, "coins");
   Skinner()->AnimateUpgrade(key, level);
 }

@@ -88,7 +88,8 @@ void GUIGarageModel::OnShopClosed() {
 }
 
 Routine GUIGarageModel::StartMusic() {
-  co_await RealSeconds(MusicManager::GetChangeCar(ProgressCokies::progressGame().choosenCar) + kPauseBeforeMusic);
+  co_await RealSeconds(MusicManager::GetChangeCar(ProgressCokies::progressGame().choosenCar) +
+                       kPauseBeforeMusic);
   // The shop has music of its own, and starts the garage's when it closes.
   if (!GUIUpperPanel::Instance()->_newShopPanel->Active()) MusicManager::GarageBackMusic();
 }

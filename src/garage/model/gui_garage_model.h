@@ -124,8 +124,8 @@ class GUIGarageModel : public Component {
   Ref<GUIGarageBlueprint> rewardBlueprint;
   Ref<LightChangerAnim> lampAnim;
   Ref<GarageTutorials> tutorials;
-  // Takes the flags "ChangeCar" and "PreviewMode", the number "Speed" and the trigger "is_carBlueprint_reward",
-  // which leads to a state with a RePlayAnimator.
+  // Takes the flags "ChangeCar" and "PreviewMode", the number "Speed" and the trigger
+  // "is_carBlueprint_reward", which leads to a state with a RePlayAnimator.
   Ref<Animator> mainCanvasAnimator;
   Ref<ParticleSystem> particleUpd;  // For a new car or a new star.
   MarkerUpgrade MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel;
@@ -139,8 +139,8 @@ class GUIGarageModel : public Component {
   RoutineHandle setBuildTime;
   RoutineHandle _showReward;
 
-  KV_FIELDS(GUIGarageModel, Component, view, rotator, rewardBlueprint, lampAnim, tutorials, mainCanvasAnimator,
-            particleUpd, MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel);
+  KV_FIELDS(GUIGarageModel, Component, view, rotator, rewardBlueprint, lampAnim, tutorials,
+            mainCanvasAnimator, particleUpd, MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel);
 };
 
 }  // namespace karvoss

@@ -17,7 +17,9 @@ void GUIGarageRenderTexture::OnCreate() {
 
 void GUIGaragePhoto::OnFrame() { node->Get<UiImage>()->picture = render->texture; }
 
-void GUIGarageSnapshotManager::OnCreate() { captureButton->onClick += {this, &GUIGarageSnapshotManager::ClickedCapture}; }
+void GUIGarageSnapshotManager::OnCreate() {
+  captureButton->onClick += {this, &GUIGarageSnapshotManager::ClickedCapture};
+}
 
 Routine GUIGarageSnapshotManager::SetPhoto() {
   co_await EndOfFrame();

@@ -32,8 +32,8 @@ void GUIPhotoWindow::OnDisable() { RemoveBackAction({this, &GUIPhotoWindow::Clos
 
 void GUIPhotoWindow::SetCapture() {
   SetShown(icoTexture, false);
-  renderTexture->picture =
-      std::make_shared<Texture>(CombineTextures(activeRenderTexture->texture->Pixels(), icoTexture->picture->Pixels()));
+  renderTexture->picture = std::make_shared<Texture>(
+      CombineTextures(activeRenderTexture->texture->Pixels(), icoTexture->picture->Pixels()));
 }
 
 Image GUIPhotoWindow::CombineTextures(Image photo, const Image& overlay) {

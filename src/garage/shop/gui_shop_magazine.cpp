@@ -54,8 +54,10 @@ void GUIShopMagazine::SetActive(bool active) { node->SetActive(active); }
 void GUIShopMagazine::OnCreate() {
   for (int i = 0; i < kCopiedCards; ++i) slots.push_back(Instantiate(prototype, prototype->node->Parent()));
   SetShown(prototype, false);
-  for (int i = 0; i < std::ssize(typeButton); ++i) typeButton[i].btnType->onClick += {this, [this, i] { SetTypePanel(i); }};
-  for (int i = 0; i < std::ssize(slots); ++i) slots[i]->buyProduct->onClick += {this, [this, i] { ClickHadler(i); }};
+  for (int i = 0; i < std::ssize(typeButton); ++i)
+    typeButton[i].btnType->onClick += {this, [this, i] { SetTypePanel(i); }};
+  for (int i = 0; i < std::ssize(slots); ++i)
+    slots[i]->buyProduct->onClick += {this, [this, i] { ClickHadler(i); }};
   BestOfferWindow->buyProduct->onClick += {this, &GUIShopMagazine::BuyBestOffer};
   SetTypePanel(0);
 }
@@ -82,7 +84,9 @@ const GUIShopMagazine::ShopTypeButton& GUIShopMagazine::Tab(eTypePurchases type)
   return *FindBy(typeButton, &ShopTypeButton::typePanel, type);
 }
 
-void GUIShopMagazine::ShowTab(eTypePurchases type, bool shown) const { SetShown({Tab(type).btnType, Tab(type).IcoMegaPack}, shown); }
+void GUIShopMagazine::ShowTab(eTypePurchases type, bool shown) const {
+  SetShown({Tab(type).btnType, Tab(type).IcoMegaPack}, shown);
+}
 
 void GUIShopMagazine::DisableFuel() const {
   if (ProgressCokies::progressGame().InfinityFuel) ShowTab(Fuel, false);
@@ -91,14 +95,16 @@ void GUIShopMagazine::DisableFuel() const {
 bool GUIShopMagazine::UpdateBuyPanel() const {
   const int offers = static_cast<int>(Found(ConfigLoader::NewShop()->Group(CarsBluePrints))->values.size());
   const Ref<Node> marker = Tab(CarsBluePrints).IcoMegaPack;
-  if (!marker->IsActive() || std::ranges::any_of(std::views::iota(0, offers), ShopGoods::IsCarOpen)) return false;
+  if (!marker->IsActive() || std::ranges::any_of(std::views::iota(0, offers), ShopGoods::IsCarOpen))
+    return false;
   marker->SetActive(false);
   return true;
 }
 
 void GUIShopMagazine::SetTypePanel(int index) {
   SetActive(true);
-  for (int i = 0; i < std::ssize(typeButton); ++i) SetShown({typeButton[i].ArrowClick, typeButton[i].NameItems}, i == index);
+  for (int i = 0; i < std::ssize(typeButton); ++i)
+    SetShown({typeButton[i].ArrowClick, typeButton[i].NameItems}, i == index);
   InitShopProduct(typeButton.at(index).typePanel);
   ShowBestOffer(typeButton[index].typePanel);
 }
@@ -121,7 +127,9 @@ void GUIShopMagazine::ShowOffers() const {
   GoToSelectedItem(false, 0);
 }
 
-int GUIShopMagazine::OfferOnSlot(int slot) const { return ActiveBuyWindow->typeBuy == Fuel ? slot - 1 : slot; }
+int GUIShopMagazine::OfferOnSlot(int slot) const {
+  return ActiveBuyWindow->typeBuy == Fuel ? slot - 1 : slot;
+}
 
 void GUIShopMagazine::ShowOffer(int slot) const {
   const Ref<GUISlotMagazine> card = slots[slot];
@@ -137,7 +145,8 @@ void GUIShopMagazine::ShowOffer(int slot) const {
 
 void GUIShopMagazine::ShowBestOffer(eTypePurchases tab) {
   const eTypePurchases category = tab == CarsBluePrints ? Prem : tab;
-  ActiveBestOfferWindow = ConfigLoader::NewShop()->GetBestOffer(ProgressCokies::gamesMission().gameDays, category);
+  ActiveBestOfferWindow =
+      ConfigLoader::NewShop()->GetBestOffer(ProgressCokies::gamesMission().gameDays, category);
   if (ActiveBestOfferWindow && !ShopGoods::IsOfUse(*ActiveBestOfferWindow)) ActiveBestOfferWindow = nullptr;
   SetShown(BestOfferWindow, ActiveBestOfferWindow != nullptr);
   if (ActiveBestOfferWindow) BestOfferWindow->InitBestOffer(category, *ActiveBestOfferWindow);
@@ -151,7 +160,8 @@ void GUIShopMagazine::SetIndexCards(int index) {
   if (index >= std::ssize(slots)) return;
   for (int i = 0; i < std::ssize(slots); ++i) slots[i]->Selector->SetActive(i == index);
   if (index < 0) return;
-  const float half = std::ranges::count_if(slots, [](const auto& card) { return card->node->IsActive(); }) / 2.f;
+  const float half =
+      std::ranges::count_if(slots, [](const auto& card) { return card->node->IsActive(); }) / 2.f;
   const int pair = index / 2;
   GoToSelectedItem(false, InverseLerp(half, 0, pair));
   Start(CheckOnTouch(false));

@@ -37,10 +37,11 @@ void GUIUpperBarBriefing::OnFrame() {
 void GUIUpperBarBriefing::BackCkick() {
   if (BackTransition) return Close();
   MANGameManager::Transition({this, [this] {
-    const bool isReviving = MANGameManager::CurrentState() == MANGameManager::eStates::Revive;
-    isReviving ? MusicManager::SetGameMusic() : MusicManager::BriefindSound();
-    Close();
-  }});
+                                const bool isReviving =
+                                    MANGameManager::CurrentState() == MANGameManager::eStates::Revive;
+                                isReviving ? MusicManager::SetGameMusic() : MusicManager::BriefindSound();
+                                Close();
+                              }});
 }
 
 void GUIUpperBarBriefing::Close() {

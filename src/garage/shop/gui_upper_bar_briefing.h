@@ -32,7 +32,8 @@ class GUIUpperBarBriefing : public Component {
   Ref<UiText> fuel;
   Ref<Animator> shortfall;  // Takes the trigger "Short" when premium money does not suffice.
 
-  KV_FIELDS(GUIUpperBarBriefing, Component, UpperBar, shop, BackTransition, back, coins, premium, fuel, shortfall);
+  KV_FIELDS(GUIUpperBarBriefing, Component, UpperBar, shop, BackTransition, back, coins, premium, fuel,
+            shortfall);
 };
 
 }  // namespace karvoss

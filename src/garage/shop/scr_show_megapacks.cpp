@@ -22,14 +22,15 @@ ProgressCokies::ProgressGame& Save() { return ProgressCokies::progressGame(); }
 void GrowSavedLists(size_t packs) {
   const auto grow = [packs](auto&... lists) { (lists.resize(std::max(lists.size(), packs)), ...); };
   auto& save = Save();
-  grow(save.buyMegaPacks, save.ActiveMegapacks, save.TimeCloseMegaPack, save.showTapMegapack, save.showWindowMegapack,
-       save.countShowMegapack);
+  grow(save.buyMegaPacks, save.ActiveMegapacks, save.TimeCloseMegaPack, save.showTapMegapack,
+       save.showWindowMegapack, save.countShowMegapack);
 }
 
 bool IsDue(int pack, const std::vector<int>& thresholds) {
   const int won = ProgressCokies::levels().CountWonLevels();
-  const bool hasShowingLeft = std::ranges::any_of(thresholds | std::views::drop(Save().countShowMegapack[pack]),
-                                                  [won](int needed) { return needed <= won; });
+  const bool hasShowingLeft =
+      std::ranges::any_of(thresholds | std::views::drop(Save().countShowMegapack[pack]),
+                          [won](int needed) { return needed <= won; });
   return hasShowingLeft && !Save().buyMegaPacks[pack] &&
          Save().TimeCloseMegaPack[pack].AddHours(SCRShowMegapacks::TIMERELOADMEGAPACKS) <= Clock::UtcNow();
 }
@@ -38,7 +39,8 @@ void Open(int pack, float hours, bool announced) {
   auto& save = Save();
   save.ActiveMegapacks[pack] = true;
   save.showTapMegapack[pack] = save.showWindowMegapack[pack] = !announced;
-  save.TimeCloseMegaPack[pack] = hours == -1 ? Clock::UtcNow().AddYears(kYearsOfForEver) : Clock::UtcNow().AddHours(hours);
+  save.TimeCloseMegaPack[pack] =
+      hours == -1 ? Clock::UtcNow().AddYears(kYearsOfForEver) : Clock::UtcNow().AddHours(hours);
 }
 
 // It needs no missions: it takes over when the car's blueprints go off sale.
@@ -72,14 +74,16 @@ std::vector<int> SCRShowMegapacks::GetShowMegapack(int) const {
   SetValues();
   std::vector<int> packs;
   for (int pack = 0; pack < std::ssize(megapacksLevel); ++pack) {
-    if (Save().ActiveMegapacks[pack] && Save().TimeCloseMegaPack[pack] >= Clock::UtcNow()) packs.push_back(pack);
+    if (Save().ActiveMegapacks[pack] && Save().TimeCloseMegaPack[pack] >= Clock::UtcNow())
+      packs.push_back(pack);
   }
   return packs;
 }
 
 bool SCRShowMegapacks::GetActiveUpperMarker() const {
   const std::vector<int> packs = Unbought(GetShowMegapack());
-  return !GlobalGame::Instance()->isNBO && (std::ranges::any_of(packs, IsInLastHour) || std::ranges::any_of(packs, IsUnseen));
+  return !GlobalGame::Instance()->isNBO &&
+         (std::ranges::any_of(packs, IsInLastHour) || std::ranges::any_of(packs, IsUnseen));
 }
 
 bool SCRShowMegapacks::GetActiveUpperMarkerLastHource() const {

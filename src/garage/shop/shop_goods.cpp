@@ -79,14 +79,20 @@ void GrantTimeLimitedCar() {
 // Returns the counter that the item goes into.
 Counter GrantItem(const SCRShopMagazine::ValuesShop& item, Source source) {
   switch (item.type) {
-    case Item::Coins: ProgressCokies::shop().SetMoney(item.value, kReason, ShopGoods::kPlace); return Counter::Coins;
-    case Item::Prem: ProgressCokies::shop().AddPremMoney(item.value, "Bought prem money", ShopGoods::kPlace); return Counter::Premium;
+    case Item::Coins:
+      ProgressCokies::shop().SetMoney(item.value, kReason, ShopGoods::kPlace);
+      return Counter::Coins;
+    case Item::Prem:
+      ProgressCokies::shop().AddPremMoney(item.value, "Bought prem money", ShopGoods::kPlace);
+      return Counter::Premium;
     case Item::Fuel: GrantFuel(item.value); return Counter::Fuel;
     case Item::SkipAds:
-      ProgressCokies::progressGame().disableInterstitial = AdvertWrapper::instance()->disableInterstitial = true;
+      ProgressCokies::progressGame().disableInterstitial = AdvertWrapper::instance()->disableInterstitial =
+          true;
       return Counter::None;
     case Item::MultipleCoins:
-      if (source == Source::Card) ProgressCokies::progressGame().doubleCoins = Clock::UtcNow().AddDays(item.days);
+      if (source == Source::Card)
+        ProgressCokies::progressGame().doubleCoins = Clock::UtcNow().AddDays(item.days);
       return Counter::None;
     case Item::DizeDedev:
       if (source == Source::Card) GrantTimeLimitedCar();
@@ -106,7 +112,8 @@ Counter GrantItem(const SCRShopMagazine::ValuesShop& item, Source source) {
 std::vector<GUIShopPanel::UpAnimation> ShopGoods::Grant(const Offer& offer, Source source) {
   std::vector<GUIShopPanel::UpAnimation> granted;
   for (const SCRShopMagazine::ValuesShop& item : offer.TypeAndValue) {
-    if (const Counter counter = GrantItem(item, source); counter != Counter::None) granted.push_back({counter, item.value});
+    if (const Counter counter = GrantItem(item, source); counter != Counter::None)
+      granted.push_back({counter, item.value});
   }
   return granted;
 }

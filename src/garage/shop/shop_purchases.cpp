@@ -31,7 +31,8 @@ void GUIShopMagazine::ClickHadler(int slot) {
   if (const auto bar = GUIUpperPanel::Instance()) {
     bar->_shopPanelAnimationDownPlay({{GUIShopPanel::eTypePanel::Premium, offer.Price}});
   }
-  AnalyticsManager::Log_Event("Shop", EnumName(group), fmt::format("{}_{}", EnumName(first.type), first.value));
+  AnalyticsManager::Log_Event("Shop", EnumName(group),
+                              fmt::format("{}_{}", EnumName(first.type), first.value));
   Deliver(offer, ShopGoods::Source::Card);
 
   if (group == CarsBluePrints && !ShopGoods::IsCarOpen(index)) ShopGoods::CheckGarage();
@@ -39,7 +40,8 @@ void GUIShopMagazine::ClickHadler(int slot) {
 }
 
 void GUIShopMagazine::BuyBestOffer() {
-  if (!ActiveBestOfferWindow || !IsForSale(ActiveBuyWindow) || ActiveBuyWindow->typeBuy == CarsBluePrints) return;
+  if (!ActiveBestOfferWindow || !IsForSale(ActiveBuyWindow) || ActiveBuyWindow->typeBuy == CarsBluePrints)
+    return;
   if (!TryCharge(*ActiveBestOfferWindow)) return;
   ReplayEffect(BestOfferWindow->effect);
   Deliver(*ActiveBestOfferWindow, ShopGoods::Source::BestOffer);

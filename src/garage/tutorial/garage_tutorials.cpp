@@ -30,7 +30,9 @@ constexpr int kInstallStep = 3;
 constexpr int kFarewellStep = 4;
 constexpr const char* kTaughtStat = "Armor";
 
-void ReportPassed(const std::string& tutorial) { AnalyticsManager::Log_Event("Tutorial", "Passed", tutorial); }
+void ReportPassed(const std::string& tutorial) {
+  AnalyticsManager::Log_Event("Tutorial", "Passed", tutorial);
+}
 
 Found<const GUIDataTutorial::Tutorials> FindRequested(const GUIDataTutorial& data) {
   return FindBy(data.tutorialGarage, &GUIDataTutorial::Tutorials::type, GUIGarageModel::ShowTutorial);
@@ -38,7 +40,8 @@ Found<const GUIDataTutorial::Tutorials> FindRequested(const GUIDataTutorial& dat
 
 bool CanBuyTaughtStat() {
   const int car = GUIGarageModel::currentCar;
-  return SavedCar(car).bought && MarkerUpgrade::For(car, *CarStat::Find(kTaughtStat)) == MarkerUpgrade::ETypeMarker::green;
+  return SavedCar(car).bought &&
+         MarkerUpgrade::For(car, *CarStat::Find(kTaughtStat)) == MarkerUpgrade::ETypeMarker::green;
 }
 
 }  // namespace
@@ -102,7 +105,8 @@ void GarageTutorials::ShowPortrait(bool shown) const {
 }
 
 void GarageTutorials::StartFirstMission() const {
-  const auto mission = FindBy(ProgressCokies::levels().levelTasks, &ProgressCokies::Levels::LevelsItem::activatedLevel, true);
+  const auto mission =
+      FindBy(ProgressCokies::levels().levelTasks, &ProgressCokies::Levels::LevelsItem::activatedLevel, true);
   mission->isOpen = true;
   view->SetBlockChange(false);
   MANLevelBuilder::LoadLevel(mission->id, LevelType::normal, false);
@@ -110,11 +114,12 @@ void GarageTutorials::StartFirstMission() const {
 
 void GarageTutorials::SetEndDialogue() {
   view->dialogue->OnDialogueNext.RemoveOwnedBy(this);
-  view->dialogue->ShowDialogPack(ConfigLoader::Dialogue("TutMechanicEnd"), {this, [this] {
-    StartFirstMission();
-    ProgressCokies::progressGame().TutorialPassed = true;
-    ReportPassed("Open_Car_1");
-  }});
+  view->dialogue->ShowDialogPack(ConfigLoader::Dialogue("TutMechanicEnd"),
+                                 {this, [this] {
+                                    StartFirstMission();
+                                    ProgressCokies::progressGame().TutorialPassed = true;
+                                    ReportPassed("Open_Car_1");
+                                  }});
 }
 
 Ref<GUIDialogueController> GarageTutorials::Dialog() const { return view->tutorialData->dialog; }

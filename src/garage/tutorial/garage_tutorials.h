@@ -8,8 +8,8 @@ class GUIDialogueController;
 class GUIGarageModel;
 class GUIGarageView;
 
-// Plays the garage's tutorials: the mechanic's story on the first visit, and later the one that another screen
-// has asked for in GUIGarageModel::ShowTutorial.
+// Plays the garage's tutorials: the mechanic's story on the first visit, and later the one that another
+// screen has asked for in GUIGarageModel::ShowTutorial.
 class GarageTutorials : public Component {
  public:
   // Before the garage is drawn: forgets a request that has no dialogue, or that the player could not finish.

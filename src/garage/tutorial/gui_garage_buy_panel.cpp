@@ -56,7 +56,8 @@ void GUIGarageBuyPanel::SetBuyWindow(const std::string& name, int countBlueprint
   stat_ = CarStat::Find(name);
   price_ = price;
   _currentBlue = countBlueprints;
-  _nameText->text = fmt::format("{} {}", MANLocalizationManager::GetWord(name), stat_->LevelOn(GUIGarageModel::currentCar) + 1);
+  _nameText->text = fmt::format("{} {}", MANLocalizationManager::GetWord(name),
+                                stat_->LevelOn(GUIGarageModel::currentCar) + 1);
   _timeText->text = FormatFullDuration(needTime);
   _texture->picture = std::move(texture);
 
@@ -93,7 +94,9 @@ void GUIGarageBuyPanel::ShowButton(bool lacksMoney, bool lacksBlueprints) const 
   ShowOnlyKey(bluePrintIcoBuy, asksForBlueprints ? stat_->key : "");
 }
 
-void GUIGarageBuyPanel::Bought() const { OnBuy(price_.blueprints, _currentBlue, price_.money, stat_->key, price_.currency); }
+void GUIGarageBuyPanel::Bought() const {
+  OnBuy(price_.blueprints, _currentBlue, price_.money, stat_->key, price_.currency);
+}
 
 void GUIGarageBuyPanel::FindBlueprints() const {
   if (IsFindBluePrintInReward(stat_->rewardKind)) return ShowMissionsWithBlueprints(*stat_);
@@ -101,11 +104,13 @@ void GUIGarageBuyPanel::FindBlueprints() const {
 }
 
 bool GUIGarageBuyPanel::IsFindBluePrintInReward(std::string_view find) {
-  return std::ranges::any_of(ConfigLoader::TaskRelations()->tasks, [find](const SCRTasksRelations::TaskItem& task) {
-    const auto record = ProgressCokies::levelSave().GetLevelByID(task.id);
-    return record && record->isOpen &&
-           std::ranges::count(task.rewards | std::views::drop(record->rewardBluePrint), find, &KVRewards::Reward::TypeReward) > 0;
-  });
+  return std::ranges::any_of(
+      ConfigLoader::TaskRelations()->tasks, [find](const SCRTasksRelations::TaskItem& task) {
+        const auto record = ProgressCokies::levelSave().GetLevelByID(task.id);
+        return record && record->isOpen &&
+               std::ranges::count(task.rewards | std::views::drop(record->rewardBluePrint), find,
+                                  &KVRewards::Reward::TypeReward) > 0;
+      });
 }
 
 }  // namespace karvoss

@@ -12,16 +12,16 @@ class UiButton;
 class UiImage;
 class UiText;
 
-// A buy panel with a picture of the part and a single button, whose caption says what is short. A tutorial may
-// use it in place of GUIGarageBuyPanelNew; data/samples has one.
+// A buy panel with a picture of the part and a single button, whose caption says what is short. A tutorial
+// may use it in place of GUIGarageBuyPanelNew; data/samples has one.
 class GUIGarageBuyPanel : public Component {
  public:
   // With the blueprints needed and owned, the price, the stat's key and the currency's name.
   Event<int, int, int, std::string, std::string> OnBuy;
   Event<> onClose;
 
-  void SetBuyWindow(const std::string& name, int countBlueprints, const StepPrice& price, float needTime, int curMoney,
-                    Asset<Texture> texture);
+  void SetBuyWindow(const std::string& name, int countBlueprints, const StepPrice& price, float needTime,
+                    int curMoney, Asset<Texture> texture);
   void Close() { node->SetActive(false); }
 
   // Whether some open mission has such a reward still to give.
@@ -68,10 +68,10 @@ class GUIGarageBuyPanel : public Component {
   StepPrice price_;
   int _currentBlue = 0;
 
-  KV_FIELDS(GUIGarageBuyPanel, Component, _nameText, _timeText, _texture, _countBlueprints, bluePrintButtonIcons,
-            CoinsParent, _priceCoinsUp, GoldParent, _priceGoldUp, _price, BuyCoins, BuyPrem, BuyBluePrint, coinObj,
-            goldObj, bluePrintIcoBuy, buyButton, closeButton, closeBtnTab, btnFindBl, canBuyBluePrint,
-            cantBuyBluePrint, DefaultColor);
+  KV_FIELDS(GUIGarageBuyPanel, Component, _nameText, _timeText, _texture, _countBlueprints,
+            bluePrintButtonIcons, CoinsParent, _priceCoinsUp, GoldParent, _priceGoldUp, _price, BuyCoins,
+            BuyPrem, BuyBluePrint, coinObj, goldObj, bluePrintIcoBuy, buyButton, closeButton, closeBtnTab,
+            btnFindBl, canBuyBluePrint, cantBuyBluePrint, DefaultColor);
 };
 
 }  // namespace karvoss

@@ -59,7 +59,8 @@ Routine GUIGarageView::FillCard(Card card, bool soldInShop) {
   BarText->text = FormatShare(saved.bluePrint - saved.bluePrintShow, config.CountBluePrint);
   Bar->SetFill(static_cast<float>(card.blueprints) / config.CountBluePrint);
   PriceConstruct->SetNumber(config.PriceConstuct);
-  PlusObject->SetActive(soldInShop && card.blueprints <= config.CountBluePrint && !saved.isSpecialCar && !saved.building);
+  PlusObject->SetActive(soldInShop && card.blueprints <= config.CountBluePrint && !saved.isSpecialCar &&
+                        !saved.building);
 
   co_await EndOfFrame();
   GUIGarageModel::MarkBlueprintsShown(card.carIndex);
@@ -104,7 +105,8 @@ void GUIGarageView::OpenBluePrintShop() const {
   if (GUIGarageModel::ShowTutorial != GUIDataTutorial::eTypeTurorial::none) return;
   if (car == Helpers::ATOMCAR && !GlobalGame::VovodozudEventComplete()) return;
   if (HasAllBlueprints(car) || GUIGarageModel::Car4Buy()) return;
-  GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::CarsBluePrints, 1, ShopGoods::BlueprintItemOf(car));
+  GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::CarsBluePrints, 1,
+                                            ShopGoods::BlueprintItemOf(car));
 }
 
 void GUIGarageView::ShowLockedCar(int carIndex, bool show, int needLevel) const {

@@ -120,7 +120,8 @@ Ref<GUIGarageBuyInfo> GUIGarageView::FreeItemInfo() const {
 }
 
 Ref<GUIGarageBuyInfo> GUIGarageView::FindByKeyInfo(std::string_view key) const {
-  const auto row = std::ranges::find_if(InfosInUse(), [key](const auto& row) { return row->Activated() && row->Key() == key; });
+  const auto row = std::ranges::find_if(
+      InfosInUse(), [key](const auto& row) { return row->Activated() && row->Key() == key; });
   return row == InfosInUse().end() ? nullptr : *row;
 }
 

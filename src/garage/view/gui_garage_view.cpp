@@ -82,11 +82,17 @@ void GUIGarageView::OnSetUpgrade(std::string key) const {
   if (GUIGarageModel::currentCar == Helpers::ATOMCAR) ShowBluePrintWindow(GUIGarageModel::HasRoomForCard());
 }
 
-const std::vector<Ref<CONSkinnerController>>& GUIGarageView::SkinnerCars() const { return _garageSelect->carSkinners; }
-const std::vector<Ref<CONVehicleController>>& GUIGarageView::Vehicles() const { return _garageSelect->vehicles; }
+const std::vector<Ref<CONSkinnerController>>& GUIGarageView::SkinnerCars() const {
+  return _garageSelect->carSkinners;
+}
+const std::vector<Ref<CONVehicleController>>& GUIGarageView::Vehicles() const {
+  return _garageSelect->vehicles;
+}
 
 void GUIGarageView::GoToCar(int position) const { _garageSelect->scrollSnap->SetPositionImmediate(position); }
-void GUIGarageView::ChangeLockCar(int position, bool locked) const { _garageSelect->ChangePanel(position, locked); }
+void GUIGarageView::ChangeLockCar(int position, bool locked) const {
+  _garageSelect->ChangePanel(position, locked);
+}
 void GUIGarageView::SetBlockChange(bool block) const { _garageSelect->scrollSnap->blockChange = block; }
 
 void GUIGarageView::ActiveCarInGarage(int position, bool state, float plusPosition) const {
@@ -99,7 +105,8 @@ void GUIGarageView::ActiveCarInGarage(int position, bool state, float plusPositi
 void GUIGarageView::SetCarIdling(int position, bool idling) const {
   const Ref<Node> car = SkinnerCars().at(position)->node;
   if (car->ChildCount() <= kAnimatedChild) return;
-  if (const Ref<Animator> animator = car->Child(kAnimatedChild)->Get<Animator>()) animator->SetEnabled(idling);
+  if (const Ref<Animator> animator = car->Child(kAnimatedChild)->Get<Animator>())
+    animator->SetEnabled(idling);
 }
 
 Routine GUIGarageView::ColorParticle(Color colour) {

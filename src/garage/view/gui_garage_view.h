@@ -45,8 +45,8 @@ class GUIGarageView : public Component {
     Ref<UiButton> buttonTutorial;
     Ref<GUIGarageBricks> bricksTutorial;
 
-    KV_RECORD(GarageUpgradeItem, progressBar, progressGet, border, progressText, button, bricks, buttonTutorial,
-              bricksTutorial);
+    KV_RECORD(GarageUpgradeItem, progressBar, progressGet, border, progressText, button, bricks,
+              buttonTutorial, bricksTutorial);
   };
 
   // What the blueprint card says of a car.
@@ -211,15 +211,16 @@ class GUIGarageView : public Component {
   Ref<LocalizedText> lockedLocalizedCarVeridirerov;
   Ref<Node> WraithMessage;
 
-  KV_FIELDS(GUIGarageView, Component, previewButton, previewUpgradeCar, progresses, NameCars, Stars, SkipBossCar,
-            buyPanel, _upgParticle, rewardAnimator, Bar, BarText, dialogue, ChildsUpgrades, FamilyPortrateParent,
-            FamilyPortrate, alphaPortrate, TapToContinueParent, tutorialData, UpgradeTutorials, _animatorTutorial,
-            alphaTutorial, SwipeObject, model, _garageSelect, _showPreviewAnimationButton, _system, TutorialArrow,
-            _damageUpgrade, _armorUpgrade, _speedUpgrade, _fuelUpgrade, _parentUpgrades, _upgrades, canvasUpgrades,
-            fuelCost, infos, infosTutorial, _buyPanelTutorialNew, _buyPanelTutorial, ParentBl, SimpleCard, CarsCard,
-            CarNames, CounterText, ParentBar, PlusObject, shopBluePrint, constructBtn, TimerConstruct, TimerBar,
-            BuyBtn, PriceText, buildBtn, ParentPayAndConstruct, payAndConstruct, PriceConstruct, BuyThisCar,
-            parentLockedCar, lockedLocalizedCarVovodozud, lockedLocalizedCarVeridirerov, WraithMessage);
+  KV_FIELDS(GUIGarageView, Component, previewButton, previewUpgradeCar, progresses, NameCars, Stars,
+            SkipBossCar, buyPanel, _upgParticle, rewardAnimator, Bar, BarText, dialogue, ChildsUpgrades,
+            FamilyPortrateParent, FamilyPortrate, alphaPortrate, TapToContinueParent, tutorialData,
+            UpgradeTutorials, _animatorTutorial, alphaTutorial, SwipeObject, model, _garageSelect,
+            _showPreviewAnimationButton, _system, TutorialArrow, _damageUpgrade, _armorUpgrade, _speedUpgrade,
+            _fuelUpgrade, _parentUpgrades, _upgrades, canvasUpgrades, fuelCost, infos, infosTutorial,
+            _buyPanelTutorialNew, _buyPanelTutorial, ParentBl, SimpleCard, CarsCard, CarNames, CounterText,
+            ParentBar, PlusObject, shopBluePrint, constructBtn, TimerConstruct, TimerBar, BuyBtn, PriceText,
+            buildBtn, ParentPayAndConstruct, payAndConstruct, PriceConstruct, BuyThisCar, parentLockedCar,
+            lockedLocalizedCarVovodozud, lockedLocalizedCarVeridirerov, WraithMessage);
 };
 
 }  // namespace karvoss

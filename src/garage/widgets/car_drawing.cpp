@@ -51,7 +51,9 @@ void CollectFacets(Ref<Node> node, const Mat4& toRoot, std::vector<Facet>& facet
   }
 }
 
-float Turn(Vec2 from, Vec2 to, Vec2 point) { return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x); }
+float Turn(Vec2 from, Vec2 to, Vec2 point) {
+  return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+}
 
 // The nearest facet at each point.
 class Sheet {
@@ -69,7 +71,9 @@ class Sheet {
   // Lines are solid; between them, light paint leaves more ink than dark.
   float InkAt(int x, int y) const {
     const Point& here = At(x, y);
-    if (AreParted(At(x - kLineReach, y), At(x + kLineReach, y)) || AreParted(At(x, y - kLineReach), At(x, y + kLineReach))) return 1;
+    if (AreParted(At(x - kLineReach, y), At(x + kLineReach, y)) ||
+        AreParted(At(x, y - kLineReach), At(x, y + kLineReach)))
+      return 1;
     const float brightness = (here.color.r + here.color.g + here.color.b) / (3 * 255.f);
     return here.IsInked() ? Lerp(0.08f, 0.55f, brightness) : 0;
   }
@@ -80,11 +84,14 @@ class Sheet {
     return std::abs(a.depth - b.depth) > kDepthStep || std::abs(Dot(a.normal, b.normal)) < kSmallestCosine;
   }
 
-  const Point& At(int x, int y) const { return points_[Clamp(y, 0, kHeight - 1) * kWidth + Clamp(x, 0, kWidth - 1)]; }
+  const Point& At(int x, int y) const {
+    return points_[Clamp(y, 0, kHeight - 1) * kWidth + Clamp(x, 0, kWidth - 1)];
+  }
 
   void Paint(const Facet& facet) {
     const auto& [first, second, third] = facet.corners;
-    const Vec2 a = origin_ + Vec2{first} * scale_, b = origin_ + Vec2{second} * scale_, c = origin_ + Vec2{third} * scale_;
+    const Vec2 a = origin_ + Vec2{first} * scale_, b = origin_ + Vec2{second} * scale_,
+               c = origin_ + Vec2{third} * scale_;
     const float area = Turn(a, b, c);
     if (area >= 0) return;  // It faces away.
     const Vec3 normal = Normalized(Cross(second - first, third - first));
@@ -119,7 +126,8 @@ Image CarDrawing::Draw(Ref<Node> root) {
   Image picture(kWidth / 2, kHeight / 2);
   for (int y = 0; y < kHeight; y += 2) {
     for (int x = 0; x < kWidth; x += 2) {
-      const float ink = sheet.InkAt(x, y) + sheet.InkAt(x + 1, y) + sheet.InkAt(x, y + 1) + sheet.InkAt(x + 1, y + 1);
+      const float ink =
+          sheet.InkAt(x, y) + sheet.InkAt(x + 1, y) + sheet.InkAt(x, y + 1) + sheet.InkAt(x + 1, y + 1);
       picture.SetPixel(x / 2, y / 2, kWhite.WithAlpha(ink / 4));
     }
   }

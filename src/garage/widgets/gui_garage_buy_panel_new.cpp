@@ -72,7 +72,8 @@ void GUIGarageBuyPanelNew::SetBuyWindow(const std::string& name, int countParts,
   SetShown(_coins.buy, price.IsInCoins());
   SetShown(_prem.buy, !price.IsInCoins());
   const Cost& money = price.IsInCoins() ? _coins : _prem;
-  money.Show(lacksMoney ? FormatShare(currentMoney, price.money) : std::to_string(price.money), lacksMoney, _noColor);
+  money.Show(lacksMoney ? FormatShare(currentMoney, price.money) : std::to_string(price.money), lacksMoney,
+             _noColor);
 
   const bool canBuy = !lacksParts && !lacksMoney;
   _buyUpgrade->interactable = canBuy;
@@ -100,13 +101,14 @@ void GUIGarageBuyPanelNew::FindParts() const {
 
 bool GUIGarageBuyPanelNew::IsFindBluePrintInReward(std::string_view find) {
   const LevelType mode = ProgressCokies::progressGame().PlayGamePlus ? LevelType::newGame : LevelType::normal;
-  return std::ranges::any_of(ConfigLoader::GetConfigs(mode)->tasks, [find](const SCRTasksRelations::TaskItem& task) {
-    const auto record = ProgressCokies::levelSave().GetLevelByID(task.id);
-    if (!record || !(record->isOpen || record->won || record->activatedLevel)) return false;
-    const int next = record->countWon;
-    return next <= ProgressCokies::Levels::kLastBoxStep && next < std::ssize(task.rewards) &&
-           task.rewards[next].TypeReward == find;
-  });
+  return std::ranges::any_of(
+      ConfigLoader::GetConfigs(mode)->tasks, [find](const SCRTasksRelations::TaskItem& task) {
+        const auto record = ProgressCokies::levelSave().GetLevelByID(task.id);
+        if (!record || !(record->isOpen || record->won || record->activatedLevel)) return false;
+        const int next = record->countWon;
+        return next <= ProgressCokies::Levels::kLastBoxStep && next < std::ssize(task.rewards) &&
+               task.rewards[next].TypeReward == find;
+      });
 }
 
 void ShowMissionsWithBlueprints(const CarStat& stat) {

@@ -30,7 +30,8 @@ class GUIGarageBuyPanelNew : public Component {
   Event<int, int, int, std::string, std::string> OnBuy;
   Event<> onClose;
 
-  void SetBuyWindow(const std::string& name, int countParts, const StepPrice& price, float needTime, int currentMoney);
+  void SetBuyWindow(const std::string& name, int countParts, const StepPrice& price, float needTime,
+                    int currentMoney);
   bool Active() const { return node->IsActive(); }
   void Close() { node->SetActive(false); }
 

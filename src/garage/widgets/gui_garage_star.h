@@ -54,8 +54,8 @@ class GUIGarageStar : public Component {
   int shownCar_ = -1;
   RoutineHandle _showPlayUpgrade;
 
-  KV_FIELDS(GUIGarageStar, Component, StarItems, _imagesUpg, _particleUpg, _animators, _timeUpUpg, _greenColor,
-            _defaultColor);
+  KV_FIELDS(GUIGarageStar, Component, StarItems, _imagesUpg, _particleUpg, _animators, _timeUpUpg,
+            _greenColor, _defaultColor);
 };
 
 }  // namespace karvoss

@@ -37,8 +37,12 @@ void GUISkipBossCar::OnCreate() {
   btnWatch->onClick += {this, &GUISkipBossCar::WatchVideo};
 }
 
-void GUISkipBossCar::OnEnable() { AdvertWrapper::instance()->SetAdvert += {this, &GUISkipBossCar::OnVideoBooked}; }
-void GUISkipBossCar::OnDisable() { AdvertWrapper::instance()->SetAdvert -= {this, &GUISkipBossCar::OnVideoBooked}; }
+void GUISkipBossCar::OnEnable() {
+  AdvertWrapper::instance()->SetAdvert += {this, &GUISkipBossCar::OnVideoBooked};
+}
+void GUISkipBossCar::OnDisable() {
+  AdvertWrapper::instance()->SetAdvert -= {this, &GUISkipBossCar::OnVideoBooked};
+}
 
 void GUISkipBossCar::OnFrame() {
   const float seconds = SecondsUntil(SavedCar(_idCar).timeNextPlay);

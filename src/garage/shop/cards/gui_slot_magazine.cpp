@@ -20,10 +20,12 @@ using Item = SCRShopMagazine::eTypeShopBuy;
 constexpr float kDimmed = 0.5f;
 constexpr float kSecondsPerHour = 3600;
 
-void ShowOneOfGroup(const std::vector<GUISlotMagazine::ObjectStruct>& objects, SCRShopMagazine::eTypePurchases group, int index) {
+void ShowOneOfGroup(const std::vector<GUISlotMagazine::ObjectStruct>& objects,
+                    SCRShopMagazine::eTypePurchases group, int index) {
   for (const auto& object : objects) object.go->SetActive(false);
   const auto ofGroup = FindAllBy(objects, &GUISlotMagazine::ObjectStruct::type, group);
-  if (index >= 0 && !ofGroup.empty()) ofGroup[std::min<size_t>(index, ofGroup.size() - 1)]->go->SetActive(true);
+  if (index >= 0 && !ofGroup.empty())
+    ofGroup[std::min<size_t>(index, ofGroup.size() - 1)]->go->SetActive(true);
 }
 
 float DoubleCoinsLeft() { return SecondsUntil(ProgressCokies::progressGame().doubleCoins); }
@@ -117,7 +119,8 @@ void GUISlotMagazine::RefreshFuel() const {
 void GUISlotMagazine::RefreshDoubleCoins() {
   _isMultiCoins = DoubleCoinsLeft() >= 0;
   SetBuyable(!_isMultiCoins);
-  timerDoubleCoins->text = _isMultiCoins ? FormatWait(DoubleCoinsLeft()) : fmt::format("{}:00:00", startMultiTime);
+  timerDoubleCoins->text =
+      _isMultiCoins ? FormatWait(DoubleCoinsLeft()) : fmt::format("{}:00:00", startMultiTime);
 }
 
 }  // namespace karvoss

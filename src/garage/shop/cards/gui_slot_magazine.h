@@ -44,7 +44,8 @@ class GUISlotMagazine : public Component {
   void OnFrame() override;
 
  private:
-  // The look of a group with no item on it. A `picture` of -1 is none; one beyond the group's last is the last.
+  // The look of a group with no item on it. A `picture` of -1 is none; one beyond the group's last is the
+  // last.
   void Clear(eTypePurchases type, int picture);
   void ShowOffer(eTypePurchases type, const Offer& offer, int picture);
   void ShowItem(const SCRShopMagazine::ValuesShop& item, eTypePurchases type) const;
@@ -73,9 +74,9 @@ class GUISlotMagazine : public Component {
   bool _isMultiCoins = false;  // It offers doubled coins, and they are doubled now.
   int startMultiTime = 0;      // Hours.
 
-  KV_FIELDS(GUISlotMagazine, Component, buyProduct, effect, Selector, SlotCard, SlotCardOfferArrea, SlotTypeCard,
-            buttonAnimator, buttonCanvasGroup, PriceTxt, timerMulti, timerDoubleCoins, ParentFuelGo, pbrfuel,
-            timerFuel, FullFuel, InfinityFuel, _animatorFuel);
+  KV_FIELDS(GUISlotMagazine, Component, buyProduct, effect, Selector, SlotCard, SlotCardOfferArrea,
+            SlotTypeCard, buttonAnimator, buttonCanvasGroup, PriceTxt, timerMulti, timerDoubleCoins,
+            ParentFuelGo, pbrfuel, timerFuel, FullFuel, InfinityFuel, _animatorFuel);
 };
 
 }  // namespace karvoss

@@ -12,13 +12,16 @@ namespace karvoss {
 KV_REGISTER(GUIShopItemBluePrint, GUIDizeDedevPack, DizeDedevObjectTime);
 
 void GUIShopItemBluePrint::OnFrame() {
-  _counter->text = FormatShare(SavedCar(_indexBluePrint).bluePrint, CarConfig(_indexBluePrint).CountBluePrint);
+  _counter->text =
+      FormatShare(SavedCar(_indexBluePrint).bluePrint, CarConfig(_indexBluePrint).CountBluePrint);
 }
 
 void GUIDizeDedevPack::OnEnable() {
   if (SavedCar(Helpers::DIZEDEDEVINDEX).bought) node->SetActive(false);
 }
 
-void DizeDedevObjectTime::OnStart() { node->SetActive(!GlobalGame::Instance()->isNBO && KVGameConfig::CountDaysLeft() <= 0); }
+void DizeDedevObjectTime::OnStart() {
+  node->SetActive(!GlobalGame::Instance()->isNBO && KVGameConfig::CountDaysLeft() <= 0);
+}
 
 }  // namespace karvoss

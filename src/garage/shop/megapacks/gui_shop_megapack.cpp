@@ -12,7 +12,9 @@ KV_REGISTER(GUISlotMegapack, GUIShopMegapack);
 
 void GUISlotMegapack::Show(const SCRShopMagazine::PurchasesBase& offer) const {
   using Item = SCRShopMagazine::eTypeShopBuy;
-  const auto find = [&offer](Item kind) { return FindBy(offer.TypeAndValue, &SCRShopMagazine::ValuesShop::type, kind); };
+  const auto find = [&offer](Item kind) {
+    return FindBy(offer.TypeAndValue, &SCRShopMagazine::ValuesShop::type, kind);
+  };
   const auto write = [&find](Ref<UiText> label, Item kind, const char* sign) {
     if (const auto item = find(kind)) label->text = sign + std::to_string(item->value);
   };
@@ -42,8 +44,10 @@ void GUIShopMegapack::Highlight(int pack) const {
 
 void GUIShopMegapack::OnFrame() {
   const std::vector<int> onOffer = ConfigLoader::ShowMegapacksLevels()->GetShowMegapack();
-  for (int pack = 0; pack < std::ssize(megapacks); ++pack) SetShown(megapacks[pack], std::ranges::count(onOffer, pack) > 0);
-  nothingOnOffer->SetActive(std::ranges::none_of(megapacks, [](const auto& card) { return card->node->IsActive(); }));
+  for (int pack = 0; pack < std::ssize(megapacks); ++pack)
+    SetShown(megapacks[pack], std::ranges::count(onOffer, pack) > 0);
+  nothingOnOffer->SetActive(
+      std::ranges::none_of(megapacks, [](const auto& card) { return card->node->IsActive(); }));
 }
 
 }  // namespace karvoss

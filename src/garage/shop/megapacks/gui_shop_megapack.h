@@ -25,8 +25,8 @@ class GUISlotMegapack : public Component {
   Ref<UiText> BluePrintCar;
   Ref<Node> infinutyFuel;
 
-  KV_FIELDS(GUISlotMegapack, Component, SelectedmegaPack, MoneyTxt, PremTxt, FuelTxt, BluePrintArmor, BluePrintDamage,
-            BluePrintEngine, BluePrintFuel, BluePrintCar, infinutyFuel);
+  KV_FIELDS(GUISlotMegapack, Component, SelectedmegaPack, MoneyTxt, PremTxt, FuelTxt, BluePrintArmor,
+            BluePrintDamage, BluePrintEngine, BluePrintFuel, BluePrintCar, infinutyFuel);
 };
 
 // The shop's page of the mega-packs that are on offer.

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kMostPeople = 99999;
 
-float SecondsLeft(int pack) { return std::max(0.f, SecondsUntil(ProgressCokies::progressGame().TimeCloseMegaPack.at(pack))); }
+float SecondsLeft(int pack) {
+  return std::max(0.f, SecondsUntil(ProgressCokies::progressGame().TimeCloseMegaPack.at(pack)));
+}
 
 }  // namespace
 
@@ -25,8 +27,12 @@ int GUITimePeople::CountPeople(int pack) {
   return TruncateToInt(Clamp(offer.startValue * shareLeft, 0.f, kMostPeople));
 }
 
-void GUITimePeople::OnFrame() { text->text = FillIn(MANLocalizationManager::GetWord(key), CountPeople(currentMegapack)); }
+void GUITimePeople::OnFrame() {
+  text->text = FillIn(MANLocalizationManager::GetWord(key), CountPeople(currentMegapack));
+}
 
-void GUITimeTextMegapack::OnFrame() { timeText->text = Helpers::TimeToString(SecondsLeft(megapack), false, true); }
+void GUITimeTextMegapack::OnFrame() {
+  timeText->text = Helpers::TimeToString(SecondsLeft(megapack), false, true);
+}
 
 }  // namespace karvoss

@@ -27,7 +27,9 @@ void GUINotCoinsWindow::OnCreate() {
 void GUINotCoinsWindow::OnEnable() { AddBackAction({this, &Self::CloseWindow}); }
 void GUINotCoinsWindow::OnDisable() { RemoveBackAction({this, &Self::CloseWindow}); }
 
-void GUINotCoinsWindow::ClickHandlerOKAccept() { Dismiss(MANGameManager::CurrentState() != MANGameManager::eStates::BriefGame); }
+void GUINotCoinsWindow::ClickHandlerOKAccept() {
+  Dismiss(MANGameManager::CurrentState() != MANGameManager::eStates::BriefGame);
+}
 
 void GUINotCoinsWindow::Dismiss(bool shop) {
   if (!closing_.IsRunning()) closing_ = Start(HideWhenClosed(shop));
@@ -39,7 +41,8 @@ Routine GUINotCoinsWindow::HideWhenClosed(bool shop) {
   animator->SetTrigger("Close");
   co_await RealSeconds(animator->StateHasClip() ? kClosingSeconds : 0);
   if (shop) {
-    GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::Premium, ProgressCokies::shop().premMoney + 1,
+    GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::Premium,
+                                              ProgressCokies::shop().premMoney + 1,
                                               SCRShopMagazine::eTypeShopBuy::Coins);
   }
   node->SetActive(false);

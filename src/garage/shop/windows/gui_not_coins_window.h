@@ -6,8 +6,8 @@ namespace karvoss {
 
 class UiButton;
 
-// Says that premium money is short, and offers the way to the shop. The animator on its node takes the trigger
-// "Close".
+// Says that premium money is short, and offers the way to the shop. The animator on its node takes the
+// trigger "Close".
 class GUINotCoinsWindow : public Component {
  public:
   void CloseWindow() { Dismiss(false); }

@@ -72,7 +72,9 @@ void UiStack::ShareOutRoom(const std::vector<Ref<UiRect>>& items) const {
     spare -= spacing + (GrowthOf(*item) > 0 ? 0 : item->Size()[Axis()]);
   }
   for (const Ref<UiRect>& item : items) {
-    if (GrowthOf(*item) > 0) SetLength(*item, Axis(), std::max(spare, 0.f) * GrowthOf(*item) / shares);
+    if (GrowthOf(*item) <= 0) continue;
+    const float share = std::max(spare, 0.f) * GrowthOf(*item) / shares;
+    SetLength(*item, Axis(), std::min(share, item->node->Get<UiLayoutItem>()->longest));
   }
 }
 

@@ -15,9 +15,10 @@ class UiLayoutItem : public Component {
   float width = -1;  // In place of its own, unless negative.
   float height = -1;
   float grow = 0;  // Above 0, its length is that share of what the others leave in a row or column.
+  float longest = kInfinity;  // It grows no further.
   bool ignored = false;
 
-  KV_FIELDS(UiLayoutItem, Component, width, height, grow, ignored);
+  KV_FIELDS(UiLayoutItem, Component, width, height, grow, longest, ignored);
 };
 
 class UiLayout : public Component, public UiArranger {
