@@ -38,6 +38,13 @@ Found<const GUIDataTutorial::Tutorials> FindRequested(const GUIDataTutorial& dat
   return FindBy(data.tutorialGarage, &GUIDataTutorial::Tutorials::type, GUIGarageModel::ShowTutorial);
 }
 
+void SetTopBarInUse(bool inUse) {
+  const Ref<GUIUpperPanel> bar = GUIUpperPanel::Instance();
+  bar->SetButtonsInteractable(inUse);
+  bar->SetActivePlus(inUse);
+  SetShown(bar->backButton, inUse);
+}
+
 bool CanBuyTaughtStat() {
   const int car = GUIGarageModel::currentCar;
   return SavedCar(car).bought &&
@@ -61,11 +68,7 @@ void GarageTutorials::Begin() {
 }
 
 void GarageTutorials::SetTutorial() {
-  const Ref<GUIUpperPanel> bar = GUIUpperPanel::Instance();
-  bar->SetButtonsInteractable(false);
-  bar->SetActivePlus(false);
-  SetShown(bar->backButton, false);
-
+  SetTopBarInUse(false);
   for (const Ref<Node>& part : view->ChildsUpgrades) part->SetActive(false);
   view->progresses->SetActive(false);
   view->NameCars->SetActive(false);
@@ -128,7 +131,7 @@ void GarageTutorials::PlayRequested() {
   view->Stars->DisableStarsEffect();
   SetShown(view->previewUpgradeCar, false);
   SetShown(view->previewButton, false);
-  GUIUpperPanel::Instance()->SetButtonsInteractable(false);
+  SetTopBarInUse(false);
   view->UpgradeTutorials->SetActive(true);
   view->_animatorTutorial->SetBool("ShowTutorial", true);
   Dialog()->ShowDialogPack(ConfigLoader::Dialogue(FindRequested(*view->tutorialData)->NameDialog),
@@ -173,7 +176,7 @@ void GarageTutorials::EndRequested() const {
   if (ended == Kind::collectCar) ReportPassed("Collect_Car_Blueprint");
   view->SwipeObject->SetActive(ended == Kind::collectCar);
   SetShown(view->previewButton, true);
-  GUIUpperPanel::Instance()->SetButtonsInteractable(true);
+  SetTopBarInUse(true);
   view->_animatorTutorial->SetTrigger("Tutorial_end");
 }
 
