@@ -31,8 +31,6 @@ bool HasFuel(int need) {
 
 bool IsCampaignMissionWon(int id) { return ProgressCokies::levels().GetLevelByID(id)->won; }
 
-bool HasAllBlueprints(int car) { return BlueprintsHeld(car) >= BlueprintsNeeded(car); }
-
 void ShowBlueprints(int car, Ref<UiText> count, Ref<UiImage> bar) {
   ShowProgress(count, bar, BlueprintsHeld(car), BlueprintsNeeded(car));
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/levels.h"
+#include "garage/cars.h"
 #include "garage/shop/scr_shop_magazine.h"
 #include "mission/level_type.h"
 #include "platform/maths/color.h"
@@ -19,7 +20,6 @@ bool IsCampaignMissionWon(int id);
 inline bool IsPlayable(const ProgressCokies::Levels::LevelsItem& record) {
   return record.activatedLevel && !record.won;
 }
-bool HasAllBlueprints(int car);
 
 void ShowBlueprints(int car, Ref<UiText> count, Ref<UiImage> bar);
 // `complete` shows once the car has all its blueprints, the others until then.
