@@ -36,6 +36,10 @@ TEST_F(WeaponTest, ChoosesByDistanceTagRangeAndArc) {
   EXPECT_EQ(choice({preferred, muchNearer}), muchNearer);
   muchNearer->SetActive(false);
   EXPECT_FALSE(choice({muchNearer, behind, Mark({20, 0, 0}), Mark({0.2f, 0, 0})}));
+  float nearest = 0;
+  EXPECT_TRUE(gun->CanRotateTurret(300.f) && gun->CanRotateTurret(300.f, nearest));
+  EXPECT_FALSE(gun->CanRotateTurret(90.f) || gun->CanRotateGun({0, -1, 1}, nearest));
+  EXPECT_EQ(nearest, 30);
   gun->TurnAbout();
   EXPECT_EQ(choice({preferred, behind}), behind);
 

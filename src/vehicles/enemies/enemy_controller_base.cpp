@@ -2,12 +2,20 @@
 
 #include "core/save/game_mission.h"
 #include "mission/managers/base_manager.h"
+#include "platform/render/mesh_renderer.h"
 #include "vehicles/enemies/difficulty_table.h"
 
 namespace karvoss {
 namespace {
 
 constexpr float kSecondsBetweenDecisions = 0.05f;
+constexpr const char* kRimPower = "_RimPower";
+
+bool Blinks(const MeshRenderer& part) {
+  const std::string& name = part.node->name;
+  const bool isWheel = name.find("wheel") != name.npos || name.find("vheel") != name.npos;
+  return !isWheel && part.CurrentMaterial().GetFloat(kRimPower, kInfinity) != kInfinity;
+}
 
 void BookKill(eTypeDamage type) {
   if (type != eTypeDamage::Rocket && type != eTypeDamage::Ram) return;
@@ -48,6 +56,24 @@ Routine CONEnemyControllerBase::Think() {
     if (!inited) co_await NextFrame();
     Execute();
     co_await Seconds(kSecondsBetweenDecisions);
+  }
+}
+
+Routine CONEnemyControllerBase::RemoveLater() {
+  co_await Seconds(timeDeath);
+  inited = false;
+  node->SetActive(false);
+}
+
+Routine CONEnemyControllerBase::BlinkWhileAimedAt() {
+  constexpr float kBlinkRate = 4, kBrightestRim = 2, kDimmestRim = 0.4f;
+  for (float phase = 0; AimTarget;) {
+    phase += Time::Delta() * kBlinkRate;
+    for (const Ref<MeshRenderer>& part : _aimRenderers) {
+      if (!part || !Blinks(*part)) continue;
+      part->OwnMaterial().SetFloat(kRimPower, Lerp(kBrightestRim, kDimmestRim, std::abs(std::sin(phase))));
+    }
+    co_await NextFrame();
   }
 }
 

@@ -6,6 +6,8 @@
 
 namespace karvoss {
 
+class MeshRenderer;
+
 // What all enemies share: figures from the difficulty table, a list of targets, a tick to think in, and the
 // booking of their death. One that is placed in a scene never gets `Init` and keeps its template's figures.
 class CONEnemyControllerBase : public CONDamageActor {
@@ -33,7 +35,9 @@ class CONEnemyControllerBase : public CONDamageActor {
   std::shared_ptr<std::vector<Ref<Node>>> otherEnemies = std::make_shared<std::vector<Ref<Node>>>();
   // The figures of its level.
   float addHealth = 0, addCooldown = 0, addSpeed = 0, addDamage = 0;
-  bool AimTarget = false;  // The player's first weapon points at it.
+  bool AimTarget = false;                        // The player's first weapon points at it.
+  std::vector<Ref<MeshRenderer>> _aimRenderers;  // The parts that `BlinkWhileAimedAt` lights.
+  float timeDeath = 0;                           // Seconds that `RemoveLater` waits.
 
   // The money for the kill.
   float Reward() const { return _reward; }
@@ -44,6 +48,10 @@ class CONEnemyControllerBase : public CONDamageActor {
   virtual void AddEnemy(Ref<Node> t) { otherEnemies->push_back(t); }
   virtual void ClearEnemies();
   void Dead(eTypeDamage type) override;
+
+  // Routines for a behaviour to start. The first takes the enemy away without a death.
+  Routine RemoveLater();
+  Routine BlinkWhileAimedAt();
 
   void OnEnable() override { Start(Think()); }
 
@@ -59,7 +67,7 @@ class CONEnemyControllerBase : public CONDamageActor {
 
   float _reward = 0;
 
-  KV_FIELDS(CONEnemyControllerBase, CONDamageActor, difficulty, rewards);
+  KV_FIELDS(CONEnemyControllerBase, CONDamageActor, difficulty, rewards, _aimRenderers, timeDeath);
 };
 
 // A target that neither drives nor shoots. Running into it is no ram kill.

@@ -1,9 +1,16 @@
 #include "vehicles/enemies/enemy_vehicle.h"
 
+#include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/driving/vehicle_controller.h"
 
 namespace karvoss {
+namespace {
+
+constexpr float kBlockedWithin = 5;
+constexpr float kRoadProbeDepth = 2;
+
+}  // namespace
 
 KV_REGISTER(CONEnemyVehicle, CONEnemyMotorcycleShoot);
 
@@ -36,6 +43,29 @@ void CONEnemyVehicle::ClearEnemies() {
   AllowShooting(false);
   activated = false;
   _vehicle->Accelerate(1);
+}
+
+float CONEnemyVehicle::FindClosestByDirection(float lane) const {
+  float nearest = kInfinity;
+  for (const Ref<IControllsVehicle>& car : *Vehicles) {
+    if (car->CarPosition() == CarPosition() || std::abs(car->Direction() - lane) >= kLaneWidth / 2) continue;
+    nearest =
+        std::min(nearest, Distance(car->CarPosition() + car->CarVelocity(), CarPosition() + CarVelocity()));
+  }
+  return nearest == kInfinity ? 0 : nearest;
+}
+
+bool CONEnemyVehicle::IsLaneBlocked(float lane) const {
+  const float distance = FindClosestByDirection(lane);
+  return distance > 0 && distance <= kBlockedWithin;
+}
+
+bool CONEnemyVehicle::CheckSidePositions(Vec3 p, float offset) {
+  if (IsLaneBlocked(Direction() + offset)) return false;
+  const LayerMask road{~LayerMask::Of({kEnemySide}).bits};
+  if (!Physics::Raycast({p + kForward * (2 * offset), -kUp}, kRoadProbeDepth, road)) return false;
+  SetDirection(Direction() + offset);
+  return true;
 }
 
 void CONEnemyVehicle::SetSideGrip(Axle axle, float stiffness) {

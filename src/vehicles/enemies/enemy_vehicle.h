@@ -9,6 +9,8 @@ namespace karvoss {
 // An enemy that drives. It waits until its target has passed a point of the track.
 class CONEnemyVehicle : public CONEnemyShootable, public IControllsVehicle, public CollisionListener {
  public:
+  static constexpr float kLaneWidth = 2;
+
   Ref<CONVehicleController> _vehicle;
   float playerActivationDist = 0;  // The x that the target must pass.
 
@@ -16,6 +18,11 @@ class CONEnemyVehicle : public CONEnemyShootable, public IControllsVehicle, publ
   void SetEnable(bool enable) override;
   // It stops shooting and drives off.
   void ClearEnemies() override;
+
+  // How far the nearest car in that lane will be in a second; 0 when there is none.
+  float FindClosestByDirection(float lane) const;
+  // Moves its lane by the offset if that lane is free and there is road beside the point.
+  bool CheckSidePositions(Vec3 p, float offset);
 
   void OnEnable() override;
   void OnFrame() override;
@@ -32,6 +39,7 @@ class CONEnemyVehicle : public CONEnemyShootable, public IControllsVehicle, publ
 
   // How far the target is ahead along the track.
   float PlayerLead() const { return player->CarPosition().x - node->Position().x; }
+  bool IsLaneBlocked(float lane) const;
   Routine TurnTo(Vec3 heading, TurnAid aid);
   void SetSideGrip(Axle axle, float stiffness);
 

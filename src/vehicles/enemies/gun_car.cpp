@@ -25,7 +25,6 @@ constexpr float kBikeLead = 5;
 constexpr float kCoolingFallback = 3;
 
 constexpr float kNeighbourReach = 7;  // Along the track.
-constexpr float kLaneWidth = 2;
 constexpr float kCrowdedWithin = 2.1f;
 constexpr float kStrayedBeyond = 3;
 

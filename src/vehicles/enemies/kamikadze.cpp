@@ -4,7 +4,6 @@
 #include "core/helpers/helpers.h"
 #include "core/save/daily_tasks.h"
 #include "core/save/game_mission.h"
-#include "platform/physics/physics.h"
 #include "vehicles/driving/vehicle_controller.h"
 
 namespace karvoss {
@@ -15,10 +14,7 @@ constexpr float kJoinsLaneAhead = 5;
 constexpr float kTurnsAhead = 13;
 constexpr float kMissedBehind = 2;
 
-constexpr float kLaneWidth = 2;
 constexpr float kStrayedBeyond = 3;
-constexpr float kBlockedWithin = 5;
-constexpr float kRoadProbeDepth = 2;
 constexpr float kSkidSeconds = 1;
 
 }  // namespace
@@ -63,29 +59,6 @@ void CONEnemyVehicleKamikadze::ChooseLane() {
   } else if (IsLaneBlocked(Direction()) && !CheckSidePositions(soon, -kLaneWidth)) {
     CheckSidePositions(soon, kLaneWidth);
   }
-}
-
-float CONEnemyVehicleKamikadze::FindClosestByDirection(float lane) const {
-  float nearest = kInfinity;
-  for (const Ref<IControllsVehicle>& car : *Vehicles) {
-    if (car->CarPosition() == CarPosition() || std::abs(car->Direction() - lane) >= kLaneWidth / 2) continue;
-    nearest =
-        std::min(nearest, Distance(car->CarPosition() + car->CarVelocity(), CarPosition() + CarVelocity()));
-  }
-  return nearest == kInfinity ? 0 : nearest;
-}
-
-bool CONEnemyVehicleKamikadze::IsLaneBlocked(float lane) const {
-  const float distance = FindClosestByDirection(lane);
-  return distance > 0 && distance <= kBlockedWithin;
-}
-
-bool CONEnemyVehicleKamikadze::CheckSidePositions(Vec3 p, float offset) {
-  if (IsLaneBlocked(Direction() + offset)) return false;
-  const LayerMask road{~LayerMask::Of({kEnemySide}).bits};
-  if (!Physics::Raycast({p + kForward * (2 * offset), -kUp}, kRoadProbeDepth, road)) return false;
-  SetDirection(Direction() + offset);
-  return true;
 }
 
 void CONEnemyVehicleKamikadze::TurnAbout() {

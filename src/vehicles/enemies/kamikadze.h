@@ -11,10 +11,6 @@ class CONEnemyVehicleKamikadze : public CONEnemyVehicle {
   float _damageSuicide = 1000;
 
   bool IsCharging() const { return _kamikadze; }
-  // How far the nearest car in that lane will be in a second; 0 when there is none.
-  float FindClosestByDirection(float lane) const;
-  // Moves its lane by the offset if that lane is free and there is road beside the point.
-  bool CheckSidePositions(Vec3 p, float offset);
   void Dead(eTypeDamage type) override;
 
   void OnFrame() override;
@@ -25,7 +21,6 @@ class CONEnemyVehicleKamikadze : public CONEnemyVehicle {
   void Charge();
   void RaceAhead();
   void ChooseLane();
-  bool IsLaneBlocked(float lane) const;
   void TurnAbout();
   Routine Skid();
 

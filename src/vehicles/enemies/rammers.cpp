@@ -14,7 +14,6 @@ constexpr float kChargeTorque = 2;
 constexpr float kLinedUpWithin = 1.2f;
 constexpr float kSameLaneWithin = 0.5f;
 constexpr float kRollingRpm = 50;
-constexpr float kLaneWidth = 2;
 constexpr float kSwerveSeconds = 3;
 
 }  // namespace

@@ -76,9 +76,27 @@ bool ACTWeapon::CanRotateTurret(Vec3 dir) const {
   return Angle(Normalized(dir), initTurretDirection) < angleForTurret / 2;
 }
 
+bool ACTWeapon::CanRotateTurret(float angle, float& currentDelta) const {
+  const float rest = ToEuler(_initRotationTurret).y;
+  const float off = DeltaAngle(angle, rest);
+  const bool within = std::abs(off) < angleForTurret / 2;
+  currentDelta = within ? angle : rest + Sign(off) * angleForTurret / 2;
+  return within;
+}
+
+bool ACTWeapon::CanRotateGun(Vec3 localDir, float& delta) const {
+  const float pitch = DeltaAngle(0, ToEuler(LookRotation(localDir)).x);
+  delta = Clamp(pitch, minAngleGun, maxAngleGun);
+  return pitch > minAngleGun && pitch < maxAngleGun;
+}
+
+Quat ACTWeapon::CalculateGunRotation(Ref<Node> target) const {
+  return LookRotation(target ? node->Position() - target->Position() : node->Forward());
+}
+
 void ACTWeapon::Aim() {
-  const Quat goal = LookRotation(_currentTarget ? node->Position() - _currentTarget->Position()
-                                                : _initRotationTurret * kForward);
+  const Quat goal =
+      _currentTarget ? CalculateGunRotation(_currentTarget) : LookRotation(_initRotationTurret * kForward);
   _turret->SetRotation(RotateTowards(_turret->Rotation(), goal, kTurretSpeed * Time::Delta()));
   _turret->SetLocalEuler({0, _turret->LocalEuler().y, 0});
   _gun->SetRotation(RotateTowards(_gun->Rotation(), goal, kGunSpeed * Time::Delta()));

@@ -53,6 +53,14 @@ class ACTWeapon : public Component {
   void TurnAbout();
   // Whether a world direction lies within the arc.
   bool CanRotateTurret(Vec3 dir) const;
+  // The same for a world yaw in degrees, seen from the mount as it is turned now.
+  bool CanRotateTurret(float angle) const { return CanRotateTurret(AngleAxis(angle, kUp) * -kForward); }
+  // Against the world yaw at rest. `currentDelta` becomes the angle, or else a yaw on the arc's edge.
+  bool CanRotateTurret(float angle, float& currentDelta) const;
+  // Whether the gun can take the pitch of a look along that direction. `delta` becomes the nearest it can.
+  bool CanRotateGun(Vec3 localDir, float& delta) const;
+  // The rotation that points the muzzle at the target; without one, the weapon's own.
+  Quat CalculateGunRotation(Ref<Node> target) const;
 
   void OnCreate() override;
   void OnEnable() override;
