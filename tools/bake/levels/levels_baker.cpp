@@ -3,6 +3,7 @@
 #include "bake/levels/level_file.h"
 #include "bake/levels/level_scene.h"
 #include "bake/levels/task_row.h"
+#include "platform/text/format.h"
 
 namespace karvoss {
 namespace {
@@ -59,8 +60,18 @@ class TableBaker {
     }
   }
 
+  // In "Pans+Tournament", the second look adds its scattered props to the first.
+  Json ReadLook(const std::string& names) {
+    std::vector<Json> looks;
+    for (const std::string& name : Split(names, '+')) looks.push_back(job_.ReadJson(fmt::format("levels/looks/_{}.json", name)));
+    Json::Array bands;
+    for (const Json& look : looks) std::ranges::copy(look.At("scatter").Items(), std::back_inserter(bands));
+    looks.front().Set("scatter", std::move(bands));
+    return looks.front();
+  }
+
   void BakeMission(const MissionRecipe& mission) {
-    const Json look = job_.ReadJson(fmt::format("levels/looks/_{}.json", mission.look));
+    const Json look = ReadLook(mission.look);
     look.AllowOnly({"row", "stage", "ground", "scatter", "pieces"});
     if (mission.hasTrack) {
       job_.Write(fmt::format("Levels/{}.scene.json", mission.scene),
