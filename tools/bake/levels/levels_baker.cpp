@@ -3,7 +3,6 @@
 #include "bake/levels/level_file.h"
 #include "bake/levels/level_scene.h"
 #include "bake/levels/task_row.h"
-#include "platform/text/format.h"
 
 namespace karvoss {
 namespace {
@@ -62,12 +61,12 @@ class TableBaker {
 
   // In "Pans+Tournament", the second look adds its scattered props to the first.
   Json ReadLook(const std::string& names) {
-    std::vector<Json> looks;
-    for (const std::string& name : Split(names, '+')) looks.push_back(job_.ReadJson(fmt::format("levels/looks/_{}.json", name)));
-    Json::Array bands;
-    for (const Json& look : looks) std::ranges::copy(look.At("scatter").Items(), std::back_inserter(bands));
-    looks.front().Set("scatter", std::move(bands));
-    return looks.front();
+    const size_t plus = names.rfind('+');
+    if (plus == std::string::npos) return job_.ReadJson(fmt::format("levels/looks/_{}.json", names));
+    Json look = ReadLook(names.substr(0, plus));
+    const Json dressing = ReadLook(names.substr(plus + 1));
+    std::ranges::copy(dressing.At("scatter").Items(), std::back_inserter(look.Find("scatter")->Items()));
+    return look;
   }
 
   void BakeMission(const MissionRecipe& mission) {
