@@ -2,11 +2,8 @@
 
 #include "audio/music_manager.h"
 #include "core/app/man_game_manager.h"
-#include "core/config/car_tables.h"
-#include "core/config/config_loader.h"
 #include "core/remote/kv_game_config.h"
 #include "core/save/progress_game.h"
-#include "core/save/shop.h"
 #include "events/common/widgets.h"
 #include "garage/model/gui_garage_model.h"
 #include "hub/logic_cross_menu.h"
@@ -18,10 +15,6 @@
 namespace karvoss {
 namespace {
 
-int BlueprintsHeld(int car) { return ProgressCokies::shop().cars.at(car).bluePrint; }
-
-int BlueprintsNeeded(int car) { return ConfigLoader::CarUpgrade()->Cars.at(car).CountBluePrint; }
-
 bool HasFuel(int need) {
   const ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   return progress.InfinityFuel || progress.countFuel >= need;
@@ -32,7 +25,7 @@ bool HasFuel(int need) {
 bool IsCampaignMissionWon(int id) { return ProgressCokies::levels().GetLevelByID(id)->won; }
 
 void ShowBlueprints(int car, Ref<UiText> count, Ref<UiImage> bar) {
-  ShowProgress(count, bar, BlueprintsHeld(car), BlueprintsNeeded(car));
+  ShowProgress(count, bar, SavedCar(car).bluePrint, CarConfig(car).CountBluePrint);
 }
 
 void ShowCompleteness(int car, Ref<Node> complete, const std::vector<Ref<Node>>& whileIncomplete) {
