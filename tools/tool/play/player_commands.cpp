@@ -4,6 +4,7 @@
 #include "platform/render/screen.h"
 #include "platform/text/format.h"
 #include "platform/time/clock.h"
+#include "tool/play/on_screen.h"
 #include "tool/play/script.h"
 
 namespace karvoss {
@@ -35,6 +36,15 @@ TimeSpan ParseSpan(const std::string& text) {
 }
 
 void Tap(Words& words) { Playthrough::TapAt(TakePoint(words)); }
+
+void TapAny(Words& words) {
+  std::optional<Vec2> point;
+  while (!words.IsEmpty()) {
+    const std::string target = words.Text();
+    if (!point) point = OnScreen::TapPoint(target);
+  }
+  if (point) Playthrough::TapAt(*point);
+}
 
 void Hold(Words& words) {
   const Vec2 point = TakePoint(words);
@@ -73,6 +83,7 @@ void Resize(Words& words) {
 }
 
 KV_SCRIPT_COMMAND("tap", &Tap);
+KV_SCRIPT_COMMAND("tap-any", &TapAny);
 KV_SCRIPT_COMMAND("hold", &Hold);
 KV_SCRIPT_COMMAND("swipe", &Swipe);
 KV_SCRIPT_COMMAND("key", &PressKey);
