@@ -31,10 +31,12 @@ TEST_F(HubRules, TheShopHighlightsTheFirstOfferAboveTheShortfall) {
     {"typeBuy": "Fuel", "values": [{"TypeAndValue": {"value": 5}}, {"TypeAndValue": {"value": 10}}, {"TypeAndValue": {"value": 25}}]}]})");
   Shop().money = 200;
   ProgressCokies::progressGame().countFuel = 0;
-  const std::tuple<Tab, int, Item, int> cases[] = {{Tab::Coins, 150, Item::Coins, 0},  {Tab::Coins, 499, Item::Coins, 1},
-                                                   {Tab::Coins, 500, Item::Coins, 2},  {Tab::Coins, 9000, Item::Coins, 2},
-                                                   {Tab::Fuel, 10, Item::Fuel, 3},     {Tab::CarsBluePrints, 1, Item::BlueCar5, 3}};
-  for (const auto& [tab, need, item, card] : cases) EXPECT_EQ(GUIUpperPanel::IndexBuyProduct(tab, need, item), card) << need;
+  const std::tuple<Tab, int, Item, int> cases[] = {
+      {Tab::Coins, 150, Item::Coins, 0}, {Tab::Coins, 499, Item::Coins, 1},
+      {Tab::Coins, 500, Item::Coins, 2}, {Tab::Coins, 9000, Item::Coins, 2},
+      {Tab::Fuel, 10, Item::Fuel, 3},    {Tab::CarsBluePrints, 1, Item::BlueCar5, 3}};
+  for (const auto& [tab, need, item, card] : cases)
+    EXPECT_EQ(GUIUpperPanel::IndexBuyProduct(tab, need, item), card) << need;
 }
 
 TEST_F(HubRules, OnlyACarsFirstAndLastBlueprintLeadToTheGarage) {
@@ -74,7 +76,8 @@ TEST_F(HubRules, TheGarageIsMarkedForWhatCanBeDoneNow) {
 
 TEST_F(HubRules, TheSimplerSaloonMarksItsGiversAndReportsAMissingOne) {
   const auto controller = Build(R"({"GUISaloonTaskControllerTaskRelations": {"_taskGiver": "*"},
-    "children": [{"template": "Hub/Saloon/Giver"}]})")->Get<GUISaloonTaskControllerBase>();
+    "children": [{"template": "Hub/Saloon/Giver"}]})")
+                              ->Get<GUISaloonTaskControllerBase>();
   controller->Initialization();
   controller->InitializationMissions();
   EXPECT_EQ(controller->GetTaskGiver(0)->Indication(), GUISaloonTaskGiverInfo::ETypeIndication::newMission);

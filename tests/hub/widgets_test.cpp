@@ -23,14 +23,16 @@ TEST_F(Widgets, AShapedButtonTakesTapsOnlyWhereItIsOpaque) {
 TEST_F(Widgets, AFieldTakesTheKeyboardWithoutSelectingItsText) {
   const auto field = Build(R"({"template": "Kit/Canvas", "children": [
     {"name": "Field", "UiRect": {"size": 200}, "CustomInputField": {"text": "Rustwater", "label": "Label"},
-     "GUIInputFieldAutoSelect": {"content": "."}, "children": [{"template": "Kit/Label"}]}]})")->GetInChildren<UiInputField>();
+     "GUIInputFieldAutoSelect": {"content": "."}, "children": [{"template": "Kit/Label"}]}]})")
+                         ->GetInChildren<UiInputField>();
   RunFrames(2);
   EXPECT_TRUE(field->IsFocused());
   EXPECT_EQ(field->Caret() + field->SelectionAnchor(), 0u);
 }
 
 TEST_F(Widgets, AMenuSwitchesBackOnExactlyTheCamerasThatItSwitchedOff) {
-  const auto root = Build(R"({"children": [{"name": "Own", "Camera": {}}, {"Camera": {}}, {"Camera": {"enabled": false}},
+  const auto root =
+      Build(R"({"children": [{"name": "Own", "Camera": {}}, {"Camera": {}}, {"Camera": {"enabled": false}},
     {"name": "Menu", "active": false, "GUIOtherCameraDeactivator": {"_locateCamera": "Own"}}]})");
   root->FindChild("Menu")->SetActive(true);
   EXPECT_EQ(Camera::All().size(), 1u);
@@ -43,7 +45,9 @@ TEST_F(Widgets, AWipeCoversAllOfAnOblongPicture) {
   const auto picture = [](Color color) { return Asset(std::make_shared<Texture>(Image(30, 7, color))); };
   EXPECT_THROW(AnimatedRawImage::SetAnimatedTextures(image->node, {}), Failure);
   AnimatedRawImage::SetAnimatedTextures(image->node, {picture(kBlack), picture(kWhite)});
-  EXPECT_TRUE(RunUntil([&] { return std::ranges::count(image->picture->Pixels().Pixels(), Pixel::From(kWhite)) == 30 * 7; }, 1.2));
+  EXPECT_TRUE(RunUntil(
+      [&] { return std::ranges::count(image->picture->Pixels().Pixels(), Pixel::From(kWhite)) == 30 * 7; },
+      1.2));
 }
 
 }  // namespace
