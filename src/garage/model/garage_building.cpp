@@ -36,6 +36,12 @@ void GUIGarageModel::MarkBlueprintsShown(int car) {
   SavedCar(car).bluePrintShow = SavedCar(car).showPrint = 0;
 }
 
+void GUIGarageModel::CheckSecondBlueprint() const {
+  for (int car = 0; car < CountCars(); ++car) {
+    if (SavedCar(car).bluePrintShow == 2) currentCar = car;
+  }
+}
+
 void GUIGarageModel::SetBlueprints(bool showupg, bool payAndBuild) {
   const auto& car = SavedCar(currentCar);
   const bool hasNew = car.bluePrintShow > 0;

@@ -37,8 +37,10 @@ void GUIGarageModel::ShowLevels() const {
   }
 }
 
+void GUIGarageModel::ClearProgress() const { view->ClearProgressSet(); }
+
 void GUIGarageModel::GetProgress() const {
-  view->ClearProgressSet();
+  ClearProgress();
   for (const CarStat& stat : kCarStats) {
     if (!FindSavedTimer(currentCar, stat.key)) continue;
     view->SetModeProgressGet(

@@ -49,6 +49,8 @@ class GUIGarageModel : public Component {
   // Installs a level whose timer has run out.
   void UpgradeSet(const std::string& key);
 
+  void ClearProgress() const;
+
   // --- Getting a car, in garage_building.cpp
   // Starts the building, if all blueprints are there.
   void BluePrintCheck();
@@ -61,6 +63,8 @@ class GUIGarageModel : public Component {
   // The card of a car that is not owned stands where its upgrade timers would.
   static bool HasRoomForCard();
   static void MarkBlueprintsShown(int car);
+  // Makes the last car with exactly two new blueprints the current one.
+  void CheckSecondBlueprint() const;
 
   // --- Special cars, in garage_special_cars.cpp
   void BossCarSkip(int price);
@@ -140,7 +144,7 @@ class GUIGarageModel : public Component {
   RoutineHandle _showReward;
 
   KV_FIELDS(GUIGarageModel, Component, view, rotator, rewardBlueprint, lampAnim, tutorials,
-            mainCanvasAnimator, particleUpd, MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel);
+            mainCanvasAnimator, particleUpd, MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel, ClearProgress, CheckSecondBlueprint);
 };
 
 }  // namespace karvoss

@@ -22,7 +22,7 @@ namespace karvoss {
 Routine GUIGarageView::SetBluePrintProgress(Card card, bool showUpgrades) {
   ShowCardButtons(card);
   if (showUpgrades) SetActiveUpgrades(!card.show);
-  if (card.show && card.carIndex >= 1) co_await FillCard(card, true);
+  if (card.show && card.carIndex >= 1) co_await FillCard(card, !GUIGarageModel::Car4Buy());
 }
 
 Routine GUIGarageView::SetBluePrintProgressAtomicCar(Card card, bool showUpgrade) {

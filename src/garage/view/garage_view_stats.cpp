@@ -1,6 +1,6 @@
 // The garage view's stats, its buy panel and the rows of running upgrades.
 #include "garage/model/gui_garage_model.h"
-#include "garage/tutorial/gui_garage_buy_panel.h"
+#include "garage/unwired/gui_garage_buy_panel.h"
 #include "garage/view/gui_garage_view.h"
 #include "garage/widgets/gui_garage_bricks.h"
 #include "garage/widgets/gui_garage_buy_info.h"

@@ -5,7 +5,7 @@
 #include "garage/carousel/gui_garage_car_select.h"
 #include "garage/carousel/horizontal_scroll_snap.h"
 #include "garage/model/gui_garage_model.h"
-#include "garage/tutorial/gui_garage_buy_panel.h"
+#include "garage/unwired/gui_garage_buy_panel.h"
 #include "garage/widgets/gui_garage_bricks.h"
 #include "garage/widgets/gui_garage_buy_info.h"
 #include "garage/widgets/gui_garage_buy_panel_new.h"

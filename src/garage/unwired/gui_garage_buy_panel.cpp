@@ -1,4 +1,4 @@
-#include "garage/tutorial/gui_garage_buy_panel.h"
+#include "garage/unwired/gui_garage_buy_panel.h"
 
 #include <ranges>
 
