@@ -25,7 +25,8 @@ class GarageTest : public SceneTest {
 
   // A copy of the template on a canvas.
   static Ref<Node> Show(std::string_view path) {
-    return Build(fmt::format(R"({{"name": "Shown", "template": "{}", "active": true}})", path), Build(R"({"template": "Kit/Canvas"})"));
+    return Build(fmt::format(R"({{"name": "Shown", "template": "{}", "active": true}})", path),
+                 Build(R"({"template": "Kit/Canvas"})"));
   }
 
   // The first shown node below `root` whose path ends so.
@@ -36,8 +37,12 @@ class GarageTest : public SceneTest {
     }
     return nullptr;
   }
-  static void Click(Ref<Node> root, std::string_view pathEnd) { Find(root, pathEnd)->Get<UiButton>()->Click(); }
-  static std::string Text(Ref<Node> root, std::string_view pathEnd) { return Find(root, pathEnd)->Get<UiText>()->text; }
+  static void Click(Ref<Node> root, std::string_view pathEnd) {
+    Find(root, pathEnd)->Get<UiButton>()->Click();
+  }
+  static std::string Text(Ref<Node> root, std::string_view pathEnd) {
+    return Find(root, pathEnd)->Get<UiText>()->text;
+  }
 };
 
 }  // namespace karvoss

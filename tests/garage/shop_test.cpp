@@ -36,7 +36,9 @@ class ShopTest : public GarageTest {
     shop = screen->Get<GUIShopMagazine>();
   }
 
-  std::vector<Ref<GUISlotMagazine>> Cards() const { return Find(screen, "Cards")->GetAllInChildren<GUISlotMagazine>(); }
+  std::vector<Ref<GUISlotMagazine>> Cards() const {
+    return Find(screen, "Cards")->GetAllInChildren<GUISlotMagazine>();
+  }
 
   Ref<Node> screen;
   Ref<GUIShopMagazine> shop;

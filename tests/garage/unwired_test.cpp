@@ -22,7 +22,8 @@ TEST_F(PackShopTest, BlueprintsAreSoldByQuantity) {
   Wallet().premMoney = 3 * price + 1;
   panel->SetPanel(Page::Blueprints, "BluePrintEngine");
   EXPECT_TRUE(Find(window, "Plan3/Selected"));
-  for (const char* button : {"Plan2/Fewer", "Plan2/More", "Plan2/More", "Plan2/Foot/Buy"}) Click(window, button);
+  for (const char* button : {"Plan2/Fewer", "Plan2/More", "Plan2/More", "Plan2/Foot/Buy"})
+    Click(window, button);
   EXPECT_EQ(Wallet().bluePrintArmor, 3);
   EXPECT_EQ(Wallet().premMoney, 1);
   EXPECT_EQ(Text(Find(window, "Receipt"), "Title"), "+3");
@@ -33,7 +34,8 @@ TEST_F(PackShopTest, BlueprintsAreSoldByQuantity) {
 }
 
 TEST_F(PackShopTest, ItIsAStateOfItsOwnExceptInABriefing) {
-  for (const auto& [before, during] : {std::pair{State::Map, State::Shop}, {State::BriefGame, State::BriefGame}}) {
+  for (const auto& [before, during] :
+       {std::pair{State::Map, State::Shop}, {State::BriefGame, State::BriefGame}}) {
     MANGameManager::StateChange(before);
     panel->SetPanel(Page::Fuel);
     EXPECT_EQ(MANGameManager::CurrentState(), during);
@@ -51,7 +53,10 @@ TEST_F(GarageTest, ThePartOffersButtonAsksForWhatIsShort) {
     int money;
     int blueprints;
     const char* caption;
-  } cases[] = {{"Coins", 100, 2, "Price"}, {"Coins", 99, 0, "GetCoins"}, {"Gold", 99, 2, "GetPrem"}, {"Gold", 100, 1, "GetBluePrint"}};
+  } cases[] = {{"Coins", 100, 2, "Price"},
+               {"Coins", 99, 0, "GetCoins"},
+               {"Gold", 99, 2, "GetPrem"},
+               {"Gold", 100, 1, "GetBluePrint"}};
   for (const auto& [currency, money, blueprints, caption] : cases) {
     window->Get<GUIGarageBuyPanel>()->SetBuyWindow("Speed", blueprints, {100, currency, 2}, 3605, money, {});
     const auto captions = Find(window, "Buy")->GetAllInChildren<UiText>();

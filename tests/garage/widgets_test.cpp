@@ -17,7 +17,8 @@ TEST_F(GarageTest, AMarkerTellsWhatIsThereForTheNextLevel) {
   using enum MarkerUpgrade::ETypeMarker;
   const CarStat& armor = *CarStat::Find("Armor");
   const StepPrice price = StepPrice::Of(0, armor);
-  for (const auto& [lessMoney, lessBlueprints, marker] : {std::tuple{1, 1, none}, {1, 0, blue}, {0, 1, yellow}, {0, 0, green}}) {
+  for (const auto& [lessMoney, lessBlueprints, marker] :
+       {std::tuple{1, 1, none}, {1, 0, blue}, {0, 1, yellow}, {0, 0, green}}) {
     Wallet().money = price.money - lessMoney;
     Wallet().bluePrintArmor = price.blueprints - lessBlueprints;
     EXPECT_EQ(MarkerUpgrade::For(0, armor), marker);
@@ -33,7 +34,9 @@ TEST_F(GarageTest, StarsAnimateOnlyTheNewStepsAndMarkThoseUnderWay) {
   SavedCar(0).showUpgrade = 3;
   Append(Wallet().upgrades, {.car = 0, .key = "Fuel"});
   const Ref<Node> panel = Show("Garage/Screen/Stars");
-  const auto segment = [&](int step) { return Find(panel, fmt::format("Step{}/Fill", step))->Get<UiImage>(); };
+  const auto segment = [&](int step) {
+    return Find(panel, fmt::format("Step{}/Fill", step))->Get<UiImage>();
+  };
   RunFrames(2);
   EXPECT_EQ(segment(3)->Fill(), 1);
   EXPECT_LT(segment(4)->Fill(), 0.5f);

@@ -144,7 +144,8 @@ class GUIGarageModel : public Component {
   RoutineHandle _showReward;
 
   KV_FIELDS(GUIGarageModel, Component, view, rotator, rewardBlueprint, lampAnim, tutorials,
-            mainCanvasAnimator, particleUpd, MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel, ClearProgress, CheckSecondBlueprint);
+            mainCanvasAnimator, particleUpd, MarkerDamage, MarkerArmor, MarkerSpeed, MarkerFuel,
+            ClearProgress, CheckSecondBlueprint);
 };
 
 }  // namespace karvoss

@@ -110,6 +110,10 @@ void GUIShopMagazine::SetTypePanel(int index) {
 }
 
 void GUIShopMagazine::InitShopProduct(eTypePurchases type) {
+  // A purchase's flash must not land on another tab's goods.
+  if (ActiveBuyWindow && ActiveBuyWindow->typeBuy != type) {
+    for (const auto& card : node->GetAllInChildren<GUISlotMagazine>()) card->effect->SetActive(false);
+  }
   ActiveBuyWindow = &*Found(ConfigLoader::NewShop()->Group(type));
   const bool isMegapacks = type == eTypePurchases::MegaPack;
   ShopLayout->SetActive(!isMegapacks);

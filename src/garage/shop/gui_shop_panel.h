@@ -9,8 +9,8 @@ class GUIPurchaseSuccesful;
 class UiButton;
 class UiText;
 
-// The kinds of goods that the whole game speaks of. As a component it is a small shop of its own, priced by the
-// price table's packs, which no screen uses: see unwired/gui_shop_panel.cpp.
+// The kinds of goods that the whole game speaks of. As a component it is a small shop of its own, priced by
+// the price table's packs, which no screen uses: see unwired/gui_shop_panel.cpp.
 class GUIShopPanel : public Component {
  public:
   // A page of the shop, and the kind of goods on one of the top bar's counters.

@@ -21,8 +21,8 @@ class GUIPurchaseSuccesful : public Component {
   Ref<UiText> textIncrease;
   Ref<UiButton> closeButton, closeButtonTab;
 
-  KV_FIELDS(GUIPurchaseSuccesful, Component, CoinsPack, PremiumPack, FuelPack, CardsPack, textIncrease, closeButton,
-            closeButtonTab);
+  KV_FIELDS(GUIPurchaseSuccesful, Component, CoinsPack, PremiumPack, FuelPack, CardsPack, textIncrease,
+            closeButton, closeButtonTab);
 };
 
 }  // namespace karvoss

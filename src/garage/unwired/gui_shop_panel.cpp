@@ -25,7 +25,9 @@ using State = MANGameManager::eStates;
 constexpr std::array kPagesOnSale{Coins, Fuel, Blueprints};
 
 int PackPrice(Self::eTypePanel page, int index) {
-  const char* key = page == Coins ? KVPrices::COINSPACK : page == Fuel ? KVPrices::FUELPACK : KVPrices::PARTSPACK;
+  const char* key = page == Coins  ? KVPrices::COINSPACK
+                    : page == Fuel ? KVPrices::FUELPACK
+                                   : KVPrices::PARTSPACK;
   return KVPrices::GetBundleByKey(key).at(index)->prices.at(0).value;
 }
 
@@ -82,7 +84,8 @@ void GUIShopPanel::SetPanel(eTypePanel panel, std::string_view typeBluePrint) {
   if (panel != Blueprints) return;
   ShowBlueprintsHeld();
   for (size_t i = 0; i < kCarStats.size(); ++i) {
-    blueprints.Selected.at(i)->SetActive(typeBluePrint == kCarStats[i].key || typeBluePrint == kCarStats[i].rewardKind);
+    blueprints.Selected.at(i)->SetActive(typeBluePrint == kCarStats[i].key ||
+                                         typeBluePrint == kCarStats[i].rewardKind);
   }
 }
 
@@ -90,8 +93,12 @@ void GUIShopPanel::ShowBlueprintsHeld() const {
   for (size_t i = 0; i < kCarStats.size(); ++i) blueprints.Value.at(i)->SetNumber(kCarStats[i].Blueprints());
 }
 
-int GUIShopPanel::Quantity(eTypePanel page, int index) const { return page == Blueprints ? decs.at(index).count : 1; }
-int GUIShopPanel::Cost(eTypePanel page, int index) const { return Quantity(page, index) * PackPrice(page, index); }
+int GUIShopPanel::Quantity(eTypePanel page, int index) const {
+  return page == Blueprints ? decs.at(index).count : 1;
+}
+int GUIShopPanel::Cost(eTypePanel page, int index) const {
+  return Quantity(page, index) * PackPrice(page, index);
+}
 
 void GUIShopPanel::UpdateSettings() const {
   for (const eTypePanel page : kPagesOnSale) {
