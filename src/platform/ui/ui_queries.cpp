@@ -52,11 +52,12 @@ std::optional<Vec2> FindTapPoint(Ref<Node> element) {
   if (!rect || !UiEventSystem::LetsTapsThrough()) return std::nullopt;
   const Rect shown = rect->Intersection(WholeScreen());
   const Ref<Node> target = Pointers::PressTargetOf(element);
+  const std::vector<DisplayItem> items = CollectDisplayList();
   constexpr std::array kProbes{0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
   for (const float y : kProbes) {
     for (const float x : kProbes) {
       const Vec2 pixel = shown.min + shown.Size() * Vec2(x, y);
-      const Ref<Node> hit = WholeScreen().Contains(pixel) ? Pointers::HitAt(pixel) : nullptr;
+      const Ref<Node> hit = WholeScreen().Contains(pixel) ? Pointers::HitAt(pixel, items) : nullptr;
       if (hit && (target ? Pointers::PressTargetOf(hit) == target : hit->IsWithin(element))) return pixel;
     }
   }

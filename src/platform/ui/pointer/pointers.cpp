@@ -137,12 +137,20 @@ bool TakesHit(const DisplayItem& item, Vec2 pixel) {
          std::ranges::all_of(RunningOn<UiHitFilter>(item.graphic->node), accepts);
 }
 
+Ref<Node> TopmostAt(Vec2 pixel, const std::vector<DisplayItem>& items) {
+  const auto hit = std::find_if(items.rbegin(), items.rend(),
+                                [pixel](const DisplayItem& item) { return TakesHit(item, pixel); });
+  return hit == items.rend() ? Ref<Node>{} : hit->graphic->node;
+}
+
 }  // namespace
 
 KV_REGISTER(UiEventSystem);
 
-Ref<Node> Pointers::HitAt(Vec2 pixel) {
-  if (const Ref<Node> element = InterfaceAt(pixel)) return element;
+Ref<Node> Pointers::HitAt(Vec2 pixel) { return HitAt(pixel, CollectDisplayList()); }
+
+Ref<Node> Pointers::HitAt(Vec2 pixel, const std::vector<DisplayItem>& items) {
+  if (const Ref<Node> element = TopmostAt(pixel, items)) return element;
   for (const Ref<Camera>& camera : Camera::All() | std::views::reverse) {
     for (const Ref<WorldHitSource>& source : RunningOn<WorldHitSource>(camera->node)) {
       if (const Ref<Node> node = source->NodeAt(pixel)) return node;
@@ -151,12 +159,7 @@ Ref<Node> Pointers::HitAt(Vec2 pixel) {
   return {};
 }
 
-Ref<Node> Pointers::InterfaceAt(Vec2 pixel) {
-  const std::vector<DisplayItem> items = CollectDisplayList();
-  const auto hit = std::find_if(items.rbegin(), items.rend(),
-                                [pixel](const DisplayItem& item) { return TakesHit(item, pixel); });
-  return hit == items.rend() ? Ref<Node>{} : hit->graphic->node;
-}
+Ref<Node> Pointers::InterfaceAt(Vec2 pixel) { return TopmostAt(pixel, CollectDisplayList()); }
 
 bool Pointers::IsOverInterface() {
   return !Input::Touches().empty() && IsOverInterface(Input::Touches().front().finger);

@@ -4,11 +4,15 @@
 
 namespace karvoss {
 
+struct DisplayItem;
+
 // Hands each frame's touches to the pointer handlers. It needs no object in the scene.
 class Pointers {
  public:
   // The node that a tap on the pixel would land on; empty when there is none.
   static Ref<Node> HitAt(Vec2 pixel);
+  // For asking about many pixels, with a display list that was collected once.
+  static Ref<Node> HitAt(Vec2 pixel, const std::vector<DisplayItem>& items);
   // The same, without the world behind the interface.
   static Ref<Node> InterfaceAt(Vec2 pixel);
   // Whether the first finger, or that one, is on the interface.
