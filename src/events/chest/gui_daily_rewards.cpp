@@ -29,10 +29,7 @@ void GUIDailyRewards::Init(Callback<> close) {
   LoadMixCards(box);
   for (const Ref<Node>& piece : materialsBox) ShowOnly(piece->Children(), box);
   Start(Spawn());
-  for (int chest = 0; chest < std::ssize(boxReward); ++chest) {
-    boxReward[chest]->onClick.Clear();
-    boxReward[chest]->onClick += {this, [this, chest] { ClickChest(chest); }};
-  }
+  BindChests(boxReward, {this, &GUIDailyRewards::ClickChest});
 }
 
 void GUIDailyRewards::OnDisable() { CardObj->SetActive(false); }
@@ -73,10 +70,7 @@ Routine GUIDailyRewards::ShowReward(int chest) {
   takeAward->node->SetActive(false);
   myreward.at(reward).ShowAsPrize(ItemObj, Rewards);
   co_await PlayThrough(AninChest, ChoiceState(chest));
-
-  CardObj->SetActive(true);
-  MusicManager::SoundRewardInBox();
-  co_await RealSeconds(AnimTakereward->StateLength());
+  co_await RevealCard(CardObj, AnimTakereward);
   for (const Ref<UiButton>& button : {takeAward, takeAwardTint})
     OnClick(button, {this, &GUIDailyRewards::ClickHandler});
 }

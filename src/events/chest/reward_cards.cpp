@@ -1,8 +1,10 @@
 #include "events/chest/reward_cards.h"
 
+#include "audio/music_manager.h"
 #include "events/common/widgets.h"
 #include "platform/animation/animator.h"
 #include "platform/maths/random.h"
+#include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_text.h"
 
 namespace karvoss {
@@ -71,8 +73,21 @@ void Shuffle(std::vector<RewardCard>& cards) {
   }
 }
 
+void BindChests(const std::vector<Ref<UiButton>>& chests, Callback<int> pick) {
+  for (int chest = 0; chest < std::ssize(chests); ++chest) {
+    chests[chest]->onClick.Clear();
+    chests[chest]->onClick += Callback<>::Unowned([pick, chest] { pick(chest); });
+  }
+}
+
 Routine PlayThrough(Ref<Animator> animator, std::string state) {
   animator->Play(state);
+  co_await RealSeconds(animator->StateLength());
+}
+
+Routine RevealCard(Ref<Node> card, Ref<Animator> animator) {
+  card->SetActive(true);
+  MusicManager::SoundRewardInBox();
   co_await RealSeconds(animator->StateLength());
 }
 

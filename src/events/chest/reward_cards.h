@@ -11,6 +11,7 @@
 namespace karvoss {
 
 class Animator;
+class UiButton;
 
 struct RewardCard {
   // Nothing for a kind that chests do not deal in; such a card has no icon and pays nothing.
@@ -29,8 +30,13 @@ struct RewardCard {
 // An insertion sort whose comparer answers by chance.
 void Shuffle(std::vector<RewardCard>& cards);
 
+// Makes each chest call `pick` with its position, and nothing else.
+void BindChests(const std::vector<Ref<UiButton>>& chests, Callback<int> pick);
+
 // Plays the state, and waits for its length in real time.
 Routine PlayThrough(Ref<Animator> animator, std::string state);
+// Shows the prize, and waits until its animation is over.
+Routine RevealCard(Ref<Node> card, Ref<Animator> animator);
 // The state in which the left, middle or right chest opens.
 std::string ChoiceState(int chest);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mission_ui/common/widgets.h"
+#include "platform/scene/templates.h"
 
 namespace karvoss {
 
@@ -13,6 +14,15 @@ class UiText;
 
 // A button that the content leaves out is skipped.
 void OnClick(Ref<UiButton> button, Callback<> action);
+
+// A shown copy of a list's prototype, at the end of that list.
+template <class Row>
+Ref<Row> CopyRow(Ref<Row> prototype, std::string name) {
+  const Ref<Row> row = Instantiate(prototype, prototype->node->Parent());
+  row->node->name = std::move(name);
+  row->node->SetActive(true);
+  return row;
+}
 
 // "3/5" and a bar filled to match; empty when there is nothing to reach.
 void ShowProgress(Ref<UiText> text, Ref<UiImage> bar, int count, int target);

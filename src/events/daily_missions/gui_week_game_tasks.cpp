@@ -17,7 +17,6 @@
 #include "garage/model/gui_garage_model.h"
 #include "hub/logic_cross_menu.h"
 #include "platform/maths/scalar.h"
-#include "platform/scene/templates.h"
 #include "platform/time/clock.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_group.h"
@@ -117,8 +116,7 @@ void GUIWeekGameTasks::FillRows() {
 }
 
 Ref<GUIGameMissionItem> GUIWeekGameTasks::AddRow() {
-  const Ref<GUIGameMissionItem> row = Instantiate(prototype, prototype->node->Parent());
-  row->node->name = fmt::format("Mission{}", items.size() + 1);
+  const Ref<GUIGameMissionItem> row = CopyRow(prototype, fmt::format("Mission{}", items.size() + 1));
   row->OnComplete += {this, [this, row] { MissionCompleted(row); }};
   return row;
 }
