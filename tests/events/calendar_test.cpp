@@ -13,8 +13,10 @@ namespace {
 class Calendar : public EventsTest {
  protected:
   Calendar() {
-    WriteContent("Config/CNFHalloweenEvent.json", R"({"type": "SCRHalloweenEventStart", "idMissionOpen": 1, "_dateTime": "2026-11-07"})");
-    WriteContent("Config/CNFSpringEvent.json", R"({"type": "SCRSpringEvent", "_dataDeactivate": "2027-02-01"})");
+    WriteContent("Config/CNFHalloweenEvent.json",
+                 R"({"type": "SCRHalloweenEventStart", "idMissionOpen": 1, "_dateTime": "2026-11-07"})");
+    WriteContent("Config/CNFSpringEvent.json",
+                 R"({"type": "SCRSpringEvent", "_dataDeactivate": "2027-02-01"})");
   }
 
   static void Win(int id) {
@@ -22,7 +24,9 @@ class Calendar : public EventsTest {
     mission->won = mission->isOpen = true;
   }
 
-  static void SetTime(std::string_view utc, double zoneHours = 0) { Clock::Simulate(DateTime::Parse(utc), TimeSpan::FromHours(zoneHours)); }
+  static void SetTime(std::string_view utc, double zoneHours = 0) {
+    Clock::Simulate(DateTime::Parse(utc), TimeSpan::FromHours(zoneHours));
+  }
 };
 
 TEST_F(Calendar, HalloweenOpensByWinsInSeasonAndByItsMissionAfterwards) {
@@ -58,7 +62,9 @@ TEST_F(Calendar, ZovorevadShutsAtTheHourItBeganAndEndsThatMidnight) {
     const char* utc;
     bool open;
     bool ended;
-  } moments[] = {{"2030-05-31 08:59", true, false}, {"2030-05-31 09:01", false, false}, {"2030-05-31 15:00", false, true}};
+  } moments[] = {{"2030-05-31 08:59", true, false},
+                 {"2030-05-31 09:01", false, false},
+                 {"2030-05-31 15:00", false, true}};
   for (const auto& moment : moments) {
     SetTime(moment.utc, 9);
     EXPECT_EQ(ZovorevadRules::IsOpen(), moment.open) << moment.utc;

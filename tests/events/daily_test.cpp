@@ -16,14 +16,18 @@ class DayMissions : public EventsTest {
  protected:
   DayMissions() {
     const auto row = [](std::string_view kind, std::string_view reward, int amount, int target) {
-      return fmt::format(R"({{"typeTask": "{}", "rewardType": "{}", "rewards": [{}], "needValue": [{}], "countMission": 1, "description": "{} *"}})",
-                         kind, reward, amount, target, kind);
+      return fmt::format(
+          R"({{"typeTask": "{}", "rewardType": "{}", "rewards": [{}], "needValue": [{}], "countMission": 1, "description": "{} *"}})",
+          kind, reward, amount, target, kind);
     };
     const std::string dayReward = row("Complete", "BluePrint4", 2, 1);
-    WriteContent("Config/CNFWeekMission.json",
-                 fmt::format(R"({{"type": "SCRDailyMissionSevenDay", "days": [{{"missions": [{}, {}, {}]}}, {{"missions": [{}, {}]}}],
+    WriteContent(
+        "Config/CNFWeekMission.json",
+        fmt::format(
+            R"({{"type": "SCRDailyMissionSevenDay", "days": [{{"missions": [{}, {}, {}]}}, {{"missions": [{}, {}]}}],
                                   "changeMissions": {{"changeType": "KillBoss", "changeTo": "KillTaran", "coofValue": 2.9, "description": "Ram *"}}}})",
-                             row("KillRocket", "Coins", 70, 1), row("KillBoss", "Gold", 3, 50), dayReward, row("KillEnemis", "Gold", 9, 1), dayReward));
+            row("KillRocket", "Coins", 70, 1), row("KillBoss", "Gold", 3, 50), dayReward,
+            row("KillEnemis", "Gold", 9, 1), dayReward));
     Save::gamesMission().dayTask = 0;
   }
 
@@ -102,7 +106,8 @@ class Chests : public EventsTest {
 };
 
 TEST_F(Chests, AnyCardOfTheDaysBoxMayComeOutOfAnyChest) {
-  WriteContent("Config/CNFBoxDayliRewards.json", R"({"type": "SCRDailyRewardNew", "listRewards": {"day": 7, "boxsilver": [
+  WriteContent("Config/CNFBoxDayliRewards.json",
+               R"({"type": "SCRDailyRewardNew", "listRewards": {"day": 7, "boxsilver": [
       {"reward": "Money", "count": 1}, {"reward": "Money", "count": 2}, {"reward": "Money", "count": 3}]}})");
   const Ref<Node> window = Place("Events/ChestWindow");
   Save::gamesMission().daydailyreward = 7;

@@ -15,7 +15,8 @@ class EventsTest : public SceneTest {
   using Save = ProgressCokies;
 
   static Ref<Node> Place(std::string_view path) {
-    return Build(fmt::format(R"({{"template": "Kit/Canvas", "children": [{{"template": "{}"}}]}})", path))->Child(0);
+    return Build(fmt::format(R"({{"template": "Kit/Canvas", "children": [{{"template": "{}"}}]}})", path))
+        ->Child(0);
   }
 
   // The first shown node of that name.
@@ -28,7 +29,9 @@ class EventsTest : public SceneTest {
   }
 
   static void Click(Ref<Node> within, std::string_view name) { Part(within, name)->Get<UiButton>()->Click(); }
-  static std::string Text(Ref<Node> within, std::string_view name) { return Part(within, name)->Get<UiText>()->text; }
+  static std::string Text(Ref<Node> within, std::string_view name) {
+    return Part(within, name)->Get<UiText>()->text;
+  }
 };
 
 }  // namespace karvoss

@@ -21,7 +21,9 @@ class Mines : public EventsTest {
     RunFrames(1);
   }
 
-  Ref<GUIMineController> Window() const { return windows_->GetInChildren<GUIMineController>(Hidden::Include); }
+  Ref<GUIMineController> Window() const {
+    return windows_->GetInChildren<GUIMineController>(Hidden::Include);
+  }
 
   Ref<Node> windows_;
 };
@@ -29,7 +31,8 @@ class Mines : public EventsTest {
 TEST_F(Mines, FillEvenlyAndStopWhenFull) {
   const MineShaft mine(0);
   mine.Save().upgrade = 1;
-  for (const auto [seconds, amount] : {std::pair{-9000, 0}, {2999, 0}, {3000, 1}, {10799, 3}, {36000, 12}, {90000, 12}}) {
+  for (const auto [seconds, amount] :
+       {std::pair{-9000, 0}, {2999, 0}, {3000, 1}, {10799, 3}, {36000, 12}, {90000, 12}}) {
     EXPECT_EQ(mine.CollectedAnTime(mine.Save().lastPickup.AddSeconds(seconds)), amount) << seconds;
   }
   EXPECT_FLOAT_EQ(mine.OneItemSlider(mine.Save().lastPickup.AddSeconds(4500)), 0.5f);
@@ -53,7 +56,8 @@ TEST_F(Mines, PayWholeUnitsAndFuelBeyondTheTank) {
 
 TEST_F(Mines, GiveTheKindsOfBlueprintInTurn) {
   const Save::Shop& shop = Save::shop();
-  for (const int* stock : {&shop.bluePrintArmor, &shop.bluePrintFuel, &shop.bluePrintDamage, &shop.bluePrintSpeed, &shop.bluePrintArmor}) {
+  for (const int* stock : {&shop.bluePrintArmor, &shop.bluePrintFuel, &shop.bluePrintDamage,
+                           &shop.bluePrintSpeed, &shop.bluePrintArmor}) {
     const int before = *stock;
     OpenFullMine(3);
     Click(windows_, "Collect");

@@ -43,7 +43,8 @@ Found<const AchievementGeneralController> AchievementGeneralController::Instance
   return ConfigLoader::Load<AchievementGeneralController>("CNFAchievement");
 }
 
-void AchievementItem::Show(const std::string& name, const Asset<Texture>& picture, int progress, float target) const {
+void AchievementItem::Show(const std::string& name, const Asset<Texture>& picture, int progress,
+                           float target) const {
   NameAchivment->text = name;
   ImageAchivment->picture = picture;
   Progress->text = fmt::format("Progress {}/{}", progress, FormatReal(target));
@@ -66,7 +67,8 @@ void AchievementControllerLeft::OnStart() {
 
 void AchievementControllerLeft::ShowStage(int index, int stage) const {
   const RewardStatusAndValues& shown = AchievementAt(index).Values.at(stage);
-  achs[index]->Show(AchievementAt(index).NameAchievement, shown.ImageAchievement, Status[index].Progress, shown.Values);
+  achs[index]->Show(AchievementAt(index).NameAchievement, shown.ImageAchievement, Status[index].Progress,
+                    shown.Values);
   achs[index]->DescriptionAchivment->text = fmt::format("REWARD {}", shown.Reward);
 }
 
@@ -74,7 +76,9 @@ void AchievementControllerLeft::BtnClicked(int index) {
   const AchievementController& achievement = AchievementAt(index);
   UserStatus& user = Status.at(index);
   int stage = std::max(user.Status, 0);
-  while (stage < achievement.CountValues && achievement.Values.at(stage).Values > static_cast<float>(user.Progress)) ++stage;
+  while (stage < achievement.CountValues &&
+         achievement.Values.at(stage).Values > static_cast<float>(user.Progress))
+    ++stage;
   if (stage >= achievement.CountValues) return Log::Info("ненабив потрібні значення");
 
   ++user.Status;
@@ -89,7 +93,8 @@ void AchievementControllerLeft::BtnClicked(int index) {
 
 // The last one listed always stays.
 void Daylyachivment::Pick() {
-  achivs = FindAllBy(AchievementGeneralController::Instance()->ControllersAchievement, &AchievementController::IsDayly, true);
+  achivs = FindAllBy(AchievementGeneralController::Instance()->ControllersAchievement,
+                     &AchievementController::IsDayly, true);
   while (std::ssize(achivs) > std::max(size, 0)) {
     achivs.erase(achivs.begin() + Random::Range(0, static_cast<int>(achivs.size()) - 1));
   }
@@ -102,7 +107,8 @@ void Daylyachivment::OnStart() {
   for (int i = 0; i < count; ++i) {
     const AchievementController& daily = *achivs[i];
     const Ref<AchievementItem> row = AddRow(Prototype, node, {this, [this, i] { BtnClicked(i); }});
-    row->Show(daily.NameAchievement, daily.Values.at(0).ImageAchievement, UserValues.at(i).Progress, daily.DaylyAchiemant.Values);
+    row->Show(daily.NameAchievement, daily.Values.at(0).ImageAchievement, UserValues.at(i).Progress,
+              daily.DaylyAchiemant.Values);
     if (!grid) return Log::Info("vertical null");
     if (i == 0) UiRect::Of(node)->SetSize({UiRect::Of(row->node)->Width(), FitGrid(*grid, row, count)});
   }
@@ -123,9 +129,9 @@ Ref<MANAchievementsManager> MANAchievementsManager::Instance() {
 void MANAchievementsManager::Init() {
   ProgressCokies::Achievements& saved = ProgressCokies::achivs();
   achievements.insert(achievements.end(),
-                      {&saved.Mech1, &saved.Mech2, &saved.Mech3, &saved.RoadRoller, &saved.Rocket1, &saved.Rocket2,
-                       &saved.Champion, &saved.Magnat, &saved.Defend1, &saved.Defend2, &saved.Defend3, &saved.Boss1,
-                       &saved.Boss2, &saved.Boss3, &saved.Boss4, &saved.Boss5});
+                      {&saved.Mech1, &saved.Mech2, &saved.Mech3, &saved.RoadRoller, &saved.Rocket1,
+                       &saved.Rocket2, &saved.Champion, &saved.Magnat, &saved.Defend1, &saved.Defend2,
+                       &saved.Defend3, &saved.Boss1, &saved.Boss2, &saved.Boss3, &saved.Boss4, &saved.Boss5});
 }
 
 }  // namespace karvoss

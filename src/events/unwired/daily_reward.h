@@ -39,8 +39,8 @@ class DailyReward : public Component {
   bool canClick = false;
   int winReward = 0;  // The prize's position among them.
 
-  KV_FIELDS(DailyReward, Component, animChests, animMixCards, animTakeReward, takeAward, chestsButtons, CardObj,
-            ItemObj, contents, Rewards, Open);
+  KV_FIELDS(DailyReward, Component, animChests, animMixCards, animTakeReward, takeAward, chestsButtons,
+            CardObj, ItemObj, contents, Rewards, Open);
 };
 
 }  // namespace karvoss

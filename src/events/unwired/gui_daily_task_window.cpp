@@ -68,7 +68,8 @@ void GUIDailyTaskWindow::OnFrame() {
     Refresh();
   }
   const TimeSpan left = day.beginDate.AddDays(1) - Clock::LocalNow();
-  timeText->text = fmt::format("{:02}:{:02}:{:02}", TruncateToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+  timeText->text =
+      fmt::format("{:02}:{:02}:{:02}", TruncateToInt(left.TotalHours()), left.Minutes(), left.Seconds());
 }
 
 void GUIDailyTaskWindow::Refresh() const {

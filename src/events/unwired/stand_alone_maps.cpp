@@ -20,7 +20,8 @@ namespace karvoss {
 class StandAloneEventMap : public Component {
  public:
   void OnStart() override {
-    for (const auto& button : {_btnClose, _btnCloseTint}) OnClick(button, {this, &StandAloneEventMap::CloseWindow});
+    for (const auto& button : {_btnClose, _btnCloseTint})
+      OnClick(button, {this, &StandAloneEventMap::CloseWindow});
     OnClick(_btnGo, {this, &StandAloneEventMap::StartMission});
   }
 
@@ -62,7 +63,8 @@ class GUIBossCarEventMap : public StandAloneEventMap {
 
   void OnStart() override {
     StandAloneEventMap::OnStart();
-    for (const Ref<GUIBossPointsMap>& map : _maps) map->OnClickPoint += {this, &GUIBossCarEventMap::SelectedPoint};
+    for (const Ref<GUIBossPointsMap>& map : _maps)
+      map->OnClickPoint += {this, &GUIBossCarEventMap::SelectedPoint};
   }
 
  private:
@@ -116,7 +118,9 @@ class GUIHalloweenMap : public StandAloneEventMap {
     board.Show();
   }
 
-  void OnEnable() override { AddBackAction({static_cast<StandAloneEventMap*>(this), &StandAloneEventMap::CloseWindow}); }
+  void OnEnable() override {
+    AddBackAction({static_cast<StandAloneEventMap*>(this), &StandAloneEventMap::CloseWindow});
+  }
   void OnFrame() override { board.CountDown(); }
 
   void OnStart() override {
@@ -127,7 +131,8 @@ class GUIHalloweenMap : public StandAloneEventMap {
  private:
   void ClickToMission(const SCRTasksRelations::TaskItem* task) {
     SelectedPoint(task);
-    for (const Ref<GUIHalloweenMapPointBase>& point : listPoints) point->SetActivePoint(point->Task() == task);
+    for (const Ref<GUIHalloweenMapPointBase>& point : listPoints)
+      point->SetActivePoint(point->Task() == task);
   }
 
   void StartMission() override {
@@ -137,7 +142,8 @@ class GUIHalloweenMap : public StandAloneEventMap {
   }
 
   void BuyBlueprint() {
-    if (OfferMissingBlueprints(Helpers::HALLOWEENEVENTCAR, SCRShopMagazine::eTypeShopBuy::BluePrintCar11)) CloseWindow();
+    if (OfferMissingBlueprints(Helpers::HALLOWEENEVENTCAR, SCRShopMagazine::eTypeShopBuy::BluePrintCar11))
+      CloseWindow();
   }
 
   Ref<UiButton> _buyBluePrint;
