@@ -22,7 +22,9 @@ Ref<Node> HorizontalScrollSnap::AddIco(Ref<Node> car, float customScale) {
   // The first frame gives the page its own scale back, which is what enlarges the car.
   page->SetLocalScale(Vec3{1 / customScale});
   if (car) {
+    const Quat rotation = car->Rotation();
     car->SetParent(page);
+    car->SetLocalRotation(rotation);
     car->SetLocalPosition(icoPos);
   }
   return page;

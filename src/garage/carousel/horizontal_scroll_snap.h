@@ -18,7 +18,7 @@ class HorizontalScrollSnap : public Component, public DragHandler {
   Event<int> OnChangeImmediate;  // After a jump.
   bool blockChange = false;      // The page buttons and drag moves are ignored.
 
-  // Adds a page that holds the car, which keeps its size times `customScale`.
+  // Adds a page that holds the car, which turns with the page and has `customScale` times its size.
   Ref<Node> AddIco(Ref<Node> car, float customScale);
   // Once, after all pages have been added. There must be two at least.
   void Init();
