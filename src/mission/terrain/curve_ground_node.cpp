@@ -8,8 +8,7 @@
 namespace karvoss::Norvane::Terrain {
 namespace {
 
-// A strip lies just above its ground and overhangs it on both sides.
-constexpr Vec3 kStripLift{0, 0.01f, 0};
+// A strip overhangs its ground on both sides.
 constexpr float kStripOverhang = 0.06f;
 
 }  // namespace
@@ -22,19 +21,33 @@ Vec3 CurveGroundNode::getBezierCoordinates(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float
 }
 
 void CurveGroundNode::OnCreate() {
-  if (const auto renderer = node->Get<MeshRenderer>()) renderer->sortingOrder = sortingOrder;
   SnapChildren();
   if (!mesh_) calculateMesh();
 }
 
+void CurveGroundNode::OnStart() {
+  const Ref<MeshRenderer> renderer = node->Get<MeshRenderer>();
+  if (!renderer) return;
+  renderer->sortingLayer = sortingLayer;
+  renderer->sortingOrder = sortingOrder;
+}
+
+std::vector<Vec3> CurveGroundNode::calculatePhysicVertices(Vec3 a, Vec3 b, Vec3 c, Vec3 d, int pieces) const {
+  std::vector<Vec3> points;
+  for (int i = 0; i <= pieces; ++i) {
+    points.push_back(node->Position() + getBezierCoordinates(a, b, c, d, float(i) / float(pieces)));
+  }
+  return points;
+}
+
+std::vector<Vec3> CurveGroundNode::CombineVector3Arrays(std::vector<Vec3> a, const std::vector<Vec3>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 void CurveGroundNode::calculateMesh() {
   if (isExtrudeBlock) return;
-  const int pieces = std::max(elementNumber, 1);
-  physicsVertices.clear();
-  for (int i = 0; i <= pieces; ++i) {
-    physicsVertices.push_back(node->Position() +
-                              getBezierCoordinates(p0, p1, p2, p3, float(i) / float(pieces)));
-  }
+  physicsVertices = calculatePhysicVertices(p0, p1, p2, p3, std::max(elementNumber, 1));
   groundVertices.clear();
   for (size_t i = 0; i < physicsVertices.size(); ++i) groundVertices.push_back(LowerEdgeAt(i));
   UpdateMesh();
@@ -99,6 +112,43 @@ void CurveGroundNode::SnapToParent(Ref<CurveGroundNode> parent) {
   ZOffset = parent->ZOffset + kStripOverhang;
   if (parent->twoSided) parent->textureRepeatZ = textureRepeatZ - 2 * kStripOverhang;
   calculateMesh();
+}
+
+void CurveGroundNode::ReSnapChildren() {
+  for (const Ref<CurveGroundNode>& segment : node->GetAllInChildren<CurveGroundNode>())
+    segment->SnapToParent();
+}
+
+std::vector<Ref<CurveGroundNode>> CurveGroundNode::GetChilds() const {
+  std::vector<Ref<CurveGroundNode>> segments;
+  for (const Ref<Node>& child : node->ChildrenView()) {
+    if (const auto segment = child->Get<CurveGroundNode>()) segments.push_back(segment);
+  }
+  return segments;
+}
+
+bool CurveGroundNode::checkColliderEnabled() {
+  const bool isSolid = groundStyle == GroundStyle::BEZIERMESH;
+  const Ref<MeshCollider> solid = node->Get<MeshCollider>();
+  const bool dropsSolid = solid && !(groundCollider && isSolid);
+  const bool dropsEdge = !edgePoints_.empty() && !(groundCollider && !isSolid);
+  if (dropsSolid) solid->DestroyNow();
+  if (dropsEdge) edgePoints_.clear();
+  return dropsSolid || dropsEdge;
+}
+
+void CurveGroundNode::CreateNewMesh() {
+  mesh_ = std::make_shared<Mesh>();
+  if (snapToParent) SnapToParent();
+  for (const Ref<CurveGroundNode>& child : GetChilds()) child->CreateNewMesh();
+}
+
+void CurveGroundNode::DropMesh() {
+  mesh_.reset();
+  if (const auto renderer = node->Get<MeshRenderer>()) renderer->mesh = nullptr;
+  edgePoints_.clear();
+  physicsVertices.clear();
+  groundVertices.clear();
 }
 
 }  // namespace karvoss::Norvane::Terrain

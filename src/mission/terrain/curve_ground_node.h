@@ -21,6 +21,9 @@ class CurveGroundNode : public Component {
   // The last two also give the mesh depth.
   KV_NESTED_ENUM(TextureStyle, FIXED_WIDTH, STRETCH, CONSTANT, B3D, B3DCONSTANT);
 
+  // A strip lies so far above its ground.
+  static inline const Vec3 kStripLift{0, 0.01f, 0};
+
   // The control points, relative to the node.
   Vec3 p0{};
   Vec3 p1{};
@@ -42,14 +45,17 @@ class CurveGroundNode : public Component {
   float textureRepeatHeight = 33;
   float UVMappingR = 0.5f;  // The texture's v at the upper front edge,
   float UVMappingL = 0.5f;  // and at the upper back edge.
+  std::string sortingLayer;
   int sortingOrder = 0;
 
   // Ground may be cut into `countChild` slices, one behind the other. The shares are of its whole depth.
   bool isExpChild = false;
+  bool isExpanded = false;  // Two marks that the authoring tool leaves.
+  bool isOriginalGround = true;
   int countChild = 0;
   int indexChild = -1;
   float coefToDepths = 1;     // The share of the first slice.
-  float startDepthsCoef = 0;  // When either is set, the shares between which this slice lies.
+  float startDepthsCoef = 0;  // When either is above 0, the shares between which this slice lies.
   float finishDepthsCoef = 0;
 
   bool snapToParent = false;    // A decoration strip, which copies the curve of the ground above it.
@@ -62,6 +68,10 @@ class CurveGroundNode : public Component {
 
   static Vec3 getBezierCoordinates(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t);
 
+  // So many pieces of the curve, in world coordinates.
+  std::vector<Vec3> calculatePhysicVertices(Vec3 a, Vec3 b, Vec3 c, Vec3 d, int pieces) const;
+  static std::vector<Vec3> CombineVector3Arrays(std::vector<Vec3> a, const std::vector<Vec3>& b);
+
   // Rebuilds everything from the control points.
   void calculateMesh();
   // Rebuilds mesh and collider from the sampled edges.
@@ -70,6 +80,20 @@ class CurveGroundNode : public Component {
   // Without an argument, to the segment on the parent node.
   void SnapToParent(Ref<CurveGroundNode> parent = {});
 
+  // Snaps every segment below this one to the one right above it.
+  void ReSnapChildren();
+  // The segments on the direct children.
+  std::vector<Ref<CurveGroundNode>> GetChilds() const;
+
+  // For authoring. Only straight ground can be destructible.
+  void checkDestructible() { destrucible &= groundStyle == GroundStyle::STRAIGHT; }
+  // Removes a collider that does not fit the fields, and tells whether there was one.
+  bool checkColliderEnabled();
+  // Parts a copy, and the segments below it, from the meshes of their originals.
+  void CreateNewMesh();
+  // Until the next rebuild.
+  void DropMesh();
+
   bool HasDepth() const {
     return twoSided || textureStyle == TextureStyle::B3D || textureStyle == TextureStyle::B3DCONSTANT;
   }
@@ -77,6 +101,7 @@ class CurveGroundNode : public Component {
   const std::vector<Vec2>& EdgePoints() const { return edgePoints_; }
 
   void OnCreate() override;
+  void OnStart() override;
 
  private:
   Vec3 LowerEdgeAt(size_t index);
@@ -87,9 +112,9 @@ class CurveGroundNode : public Component {
 
   KV_FIELDS(CurveGroundNode, Component, p0, p1, p2, p3, elementNumber, segmentHeight, groundStyle,
             groundCollider, ZOffset, textureRepeatZ, showedges, twoSided, closeGround, textureStyle,
-            textureRepeatWidth, textureRepeatHeight, UVMappingR, UVMappingL, sortingOrder, isExpChild,
-            countChild, indexChild, coefToDepths, startDepthsCoef, finishDepthsCoef, snapToParent,
-            destrucible, isExtrudeBlock);
+            textureRepeatWidth, textureRepeatHeight, UVMappingR, UVMappingL, sortingLayer, sortingOrder,
+            isExpanded, isOriginalGround, isExpChild, countChild, indexChild, coefToDepths, startDepthsCoef,
+            finishDepthsCoef, snapToParent, destrucible, isExtrudeBlock);
 };
 
 }  // namespace karvoss::Norvane::Terrain

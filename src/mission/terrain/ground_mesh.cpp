@@ -13,7 +13,7 @@ Depths DepthsOf(const CurveGroundNode& segment) {
   if (!segment.isExpChild || segment.countChild == 0) return {0, whole};
   const float first = whole * segment.coefToDepths;
   if (segment.indexChild == 0) return {0, first};
-  if (segment.startDepthsCoef != 0 || segment.finishDepthsCoef != 0) {
+  if (segment.startDepthsCoef > 0 || segment.finishDepthsCoef > 0) {
     return {whole * segment.startDepthsCoef, whole * segment.finishDepthsCoef};
   }
   const float step = (whole - first) / float(segment.countChild == 1 ? 1 : segment.countChild - 1);

@@ -1,0 +1,113 @@
+#include "mission/unwired/merge_meshes.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace karvoss {
+namespace {
+
+constexpr int kAtlasSize = MergeMeshes::kAtlasSize;
+constexpr int kBlankSize = 64;
+
+// In rows, the tallest first. The rectangles are in pixels; nothing when the pictures do not fit.
+std::optional<std::vector<Rect>> Arrange(const std::vector<Image>& pictures) {
+  std::vector<size_t> order(pictures.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return pictures[i].Height(); });
+
+  std::vector<Rect> places(pictures.size());
+  Vec2 corner{};
+  float top = 0;
+  for (const size_t i : order) {
+    const Vec2 size(pictures[i].Width(), pictures[i].Height());
+    if (corner.x + size.x > kAtlasSize) corner = {0, top};
+    places[i] = {corner, corner + size};
+    top = std::max(top, places[i].max.y);
+    if (size.x > kAtlasSize || top > kAtlasSize) return std::nullopt;
+    corner.x += size.x;
+  }
+  return places;
+}
+
+Image Halved(const Image& picture) {
+  Image half((picture.Width() + 1) / 2, (picture.Height() + 1) / 2);
+  for (int y = 0; y < half.Height(); ++y) {
+    for (int x = 0; x < half.Width(); ++x) {
+      const auto across = [&](int row) {
+        return Lerp(picture.GetPixel(2 * x, row), picture.GetPixel(2 * x + 1, row), 0.5f);
+      };
+      half.SetPixel(x, y, Lerp(across(2 * y), across(2 * y + 1), 0.5f));
+    }
+  }
+  return half;
+}
+
+// Returns where each picture lies, in 0..1.
+std::vector<Rect> Pack(std::vector<Image> pictures, Image& atlas) {
+  std::optional<std::vector<Rect>> places;
+  while (!(places = Arrange(pictures))) std::ranges::transform(pictures, pictures.begin(), &Halved);
+
+  std::vector<Rect> uvs;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const Rect& place = (*places)[i];
+    atlas.Paste(pictures[i], int(place.min.x), int(place.min.y));
+    uvs.push_back({place.min / float(kAtlasSize), place.max / float(kAtlasSize)});
+  }
+  return uvs;
+}
+
+}  // namespace
+
+KV_REGISTER(MergeMeshes, MergeMeshesManager);
+
+Asset<Material> MergeMeshes::MergeMaterials(const Materials& mats, const Renderers& meshes) {
+  const auto merged = std::make_shared<Material>(*mats.at(0));
+  Image atlas(kAtlasSize, kAtlasSize);
+  const std::vector<Rect> uvs = Pack(TexturesCopy(mats), atlas);
+  merged->texture = textureAtlas = std::make_shared<Texture>(std::move(atlas));
+  merged->hasOwner = false;
+  ChangeObjectsInScene(uvs, meshes, mats, merged);
+  return merged;
+}
+
+std::vector<Image> MergeMeshes::TexturesCopy(const Materials& materials) {
+  Log::Info("GetMaterials");
+  std::vector<Image> copies;
+  for (const Asset<Material>& material : materials) {
+    copies.push_back(material->texture ? material->texture->Pixels() : Image(kBlankSize, kBlankSize, kWhite));
+    Log::Info("Texture: {} {}", material->texture.Path(), copies.back().Pixels().size_bytes());
+  }
+  return copies;
+}
+
+void MergeMeshes::ChangeObjectsInScene(const std::vector<Rect>& uvs, const Renderers& meshes,
+                                       const Materials& materials, const Asset<Material>& newMaterial) {
+  for (const Ref<MeshRenderer>& renderer : meshes) {
+    const auto material = std::ranges::find(materials, renderer->material);
+    if (material == materials.end() || !renderer->mesh) continue;
+    const Rect& part = uvs.at(size_t(material - materials.begin()));
+
+    // A copy, as other renderers may share the mesh.
+    MeshData data = renderer->mesh->Data();
+    if (data.uv2.empty()) data.uv2 = data.uv;
+    for (Vec2& uv : data.uv) uv = part.min + glm::fract(uv) * part.Size();
+    renderer->mesh = std::make_shared<Mesh>(std::move(data));
+    renderer->material = newMaterial;
+  }
+}
+
+void MergeMeshes::SetMeshUvs(Mesh& mesh) {
+  const auto share = [](float value, float whole) { return whole > 0 ? value / whole : 0; };
+  const Vec3 size = mesh.LocalBounds().Size();
+  MeshData data = mesh.Data();
+  data.uv2.clear();
+  for (const Vec3 vertex : data.vertices)
+    data.uv2.emplace_back(share(vertex.x, size.x), share(vertex.z, size.z));
+  mesh.Set(std::move(data));
+}
+
+}  // namespace karvoss
