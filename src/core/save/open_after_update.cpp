@@ -11,6 +11,7 @@
 #include "core/save/levels.h"
 #include "core/save/mine.h"
 #include "core/save/progress_game.h"
+#include "core/save/save_limits.h"
 #include "core/save/shop.h"
 #include "core/time/network_manager.h"
 #include "garage/shop/scr_show_megapacks.h"
@@ -84,6 +85,7 @@ DateTime TrustedTimeOrClock() {
 }  // namespace
 
 void OpenAfterUpdate::InitSaveAfterUpdate() {
+  BringSaveWithinLimits();
   ReCreateGameSave();
   ActiveTheftAutoMission();
   ActiveArenaMission();

@@ -25,7 +25,10 @@ std::string ConfiguredHost() { return ServiceSettings::Get("ntpHost"); }
 
 DateTime Query(const std::string& host, uint8_t firstByte, const UdpTimeouts& timeouts) {
   const std::array<uint8_t, kPacketSize> request{firstByte};
-  const std::vector<uint8_t> answer = ExchangeDatagram(host, kPort, request, timeouts);
+  return ReadAnswer(ExchangeDatagram(host, kPort, request, timeouts), host);
+}
+
+DateTime ReadAnswer(const std::vector<uint8_t>& answer, const std::string& host) {
   if (answer.size() < kPacketSize)
     throw Failure("The answer of {} is only {} bytes long", host, answer.size());
 

@@ -20,4 +20,7 @@ std::string ConfiguredHost();
 DateTime Query(const std::string& host, uint8_t firstByte = kVersion3Request,
                const UdpTimeouts& timeouts = {});
 
+// The time in a datagram; the host is only for the message of a Failure.
+DateTime ReadAnswer(const std::vector<uint8_t>& answer, const std::string& host);
+
 }  // namespace karvoss::sntp

@@ -18,6 +18,7 @@ constexpr double kLongestStandstill = 120;
 constexpr std::array kLastMissionWon{-1, 4, 18, 39};  // A new, an early, a middle and a finished campaign.
 
 double minutes = 5;
+bool absurd = false;
 
 // Plays without sense or mercy. Its seed replays a failure; --verbose prints each move.
 class Monkey {
@@ -47,6 +48,7 @@ class Monkey {
     shop.money = 800 * lastMissionWon;
     shop.premMoney = 12 * lastMissionWon;
     shop.bluePrintArmor = shop.bluePrintDamage = shop.bluePrintFuel = shop.bluePrintSpeed = lastMissionWon;
+    if (absurd) Script::Do("scramble-save 12");
     Playthrough::Restart();
     Playthrough::Step();
   }
@@ -167,7 +169,7 @@ void Run() {
 KV_TOOL_COMMAND(
     {.name = "monkey",
      .help = "Throw random input, focus changes, slow frames, clock jumps and restarts at the game",
-     .options = {{"--minutes", &minutes, "How long it plays, by the game's clock"}},
+     .options = {{"--minutes", &minutes, "How long it plays, by the game's clock"}, {"--absurd", &absurd, "Begin from saves with nonsense in them"}},
      .run = &Run});
 
 }  // namespace

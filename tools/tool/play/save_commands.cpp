@@ -10,6 +10,7 @@
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
 #include "core/text/man_localization_manager.h"
+#include "platform/maths/random.h"
 #include "platform/storage/settings.h"
 #include "platform/text/format.h"
 #include "tool/play/script.h"
@@ -21,15 +22,15 @@ using Save = ProgressCokies;
 using Visitor = FunctionRef<void(const TypeInfo&, void*)>;
 
 struct Record {
-  template <class T>
+  template <Described T>
   Record(T& record) : type(&TypeOf<T>()), address(&record) {}
 
   const TypeInfo* type;
   void* address;
 };
 
-Record RecordNamed(const std::string& name) {
-  const std::map<std::string, Record> records = {{"shop", Save::shop()},
+std::map<std::string, Record> Records() {
+  return {{"shop", Save::shop()},
                                                  {"levels", Save::levels()},
                                                  {"levelNGPlus", Save::levelNGPlus()},
                                                  {"levelBossCar", Save::levelBossCar()},
@@ -40,8 +41,11 @@ Record RecordNamed(const std::string& name) {
                                                  {"gamesMission", Save::gamesMission()},
                                                  {"HalloweenEvent", Save::HalloweenEvent()},
                                                  {"Mines", Save::Mines()}};
-  if (!records.contains(name)) throw Failure("the save has no record \"{}\"", name);
-  return records.at(name);
+}
+
+Record RecordNamed(const std::string& name) {
+  if (!Records().contains(name)) throw Failure("the save has no record \"{}\"", name);
+  return Records().at(name);
 }
 
 // A number is a position in a list, or a mission's id in a list of missions.
@@ -78,6 +82,32 @@ Json ReadSaved(Words& words) {
 
 void WriteSaved(Words& words) {
   VisitSaved(words, [&](const TypeInfo& type, void* value) { ReadJson(type, value, words.Value()); });
+}
+
+Json AbsurdValue(const TypeInfo& type) {
+  const auto anyOf = [](const Json::Array& values) { return values[Random::Range(0, static_cast<int>(values.size()))]; };
+  if (*type.type == typeid(DateTime)) return anyOf({"0001-01-01", "9999-12-31"});
+  if (type.kind == TypeInfo::Kind::Bool) return anyOf({true, false});
+  if (type.kind == TypeInfo::Kind::String) return "nonsense";
+  return anyOf({std::numeric_limits<int>::min(), -7, -1, 13, 999, std::numeric_limits<int>::max()});
+}
+
+// Well-formed, but with about one value in so many out of all range and one list in so many cut short.
+void Scramble(const TypeInfo& type, void* value, int oneIn) {
+  const bool isHit = Random::Range(0, oneIn) == 0;
+  if (type.IsLeaf()) {
+    if (isHit) ReadJson(type, value, AbsurdValue(type));
+  } else if (type.kind == TypeInfo::Kind::Record) {
+    for (const FieldInfo& field : type.table().fields) field.Edit(value, [&](void* member) { Scramble(*field.type, member, oneIn); });
+  } else {
+    if (isHit && type.kind == TypeInfo::Kind::List) type.resize(value, type.size(value) / 3);
+    for (size_t i = 0; i < type.size(value); ++i) type.visitItem(value, i, [&](void* item) { Scramble(type.element(), item, oneIn); });
+  }
+}
+
+void ScrambleSave(Words& words) {
+  const int oneIn = words.Value().AsInt();
+  for (const auto& [name, record] : Records()) Scramble(*record.type, record.address, oneIn);
 }
 
 void SkipTutorials(Words&) {
@@ -123,6 +153,7 @@ KV_SCRIPT_QUERY("transiting", [](Words&) -> Json { return MANGameManager::transi
 KV_SCRIPT_COMMAND("set-save", &WriteSaved);
 KV_SCRIPT_COMMAND("set-stored", &WriteStored);
 KV_SCRIPT_COMMAND("skip-tutorials", &SkipTutorials);
+KV_SCRIPT_COMMAND("scramble-save", &ScrambleSave);
 KV_SCRIPT_COMMAND("win-up-to", &WinUpTo);
 KV_SCRIPT_COMMAND("language", [](Words& words) {
   MANLocalizationManager::Instance()->SaveNextAvailableLanguage(words.Text());
