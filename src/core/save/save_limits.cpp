@@ -30,9 +30,11 @@ void LimitNumbers(const TypeInfo& type, void* value) {
     int& number = *static_cast<int*>(value);
     number = Clamp(number, -1, kLargestNumber);
   } else if (type.kind == TypeInfo::Kind::Record) {
-    for (const FieldInfo& field : type.table().fields) field.Edit(value, [&](void* member) { LimitNumbers(*field.type, member); });
+    for (const FieldInfo& field : type.table().fields)
+      field.Edit(value, [&](void* member) { LimitNumbers(*field.type, member); });
   } else if (!type.IsLeaf()) {
-    for (size_t i = 0; i < type.size(value); ++i) type.visitItem(value, i, [&](void* item) { LimitNumbers(type.element(), item); });
+    for (size_t i = 0; i < type.size(value); ++i)
+      type.visitItem(value, i, [&](void* item) { LimitNumbers(type.element(), item); });
   }
 }
 
@@ -48,7 +50,8 @@ void NotBelowZero(Counts&... counts) {
 
 void LimitShop(Save::Shop& shop) {
   MANGameManager::SetSizeCarSave();
-  NotBelowZero(shop.money, shop.premMoney, shop.bluePrintArmor, shop.bluePrintDamage, shop.bluePrintFuel, shop.bluePrintSpeed);
+  NotBelowZero(shop.money, shop.premMoney, shop.bluePrintArmor, shop.bluePrintDamage, shop.bluePrintFuel,
+               shop.bluePrintSpeed);
   shop.cars.front().bought = true;
   for (Save::Shop::Car& car : shop.cars) {
     for (int* level : {&car.armorProgress, &car.speedProgress, &car.damageProgress, &car.fuelProgress}) {
@@ -58,7 +61,8 @@ void LimitShop(Save::Shop& shop) {
     car.bluePrintShow = Clamp(car.bluePrintShow, 0, car.bluePrint);
   }
   std::erase_if(shop.upgrades, [&](const auto& timer) {
-    const bool isStat = timer->key == "Armor" || timer->key == "Damage" || timer->key == "Fuel" || timer->key == "Speed";
+    const bool isStat =
+        timer->key == "Armor" || timer->key == "Damage" || timer->key == "Fuel" || timer->key == "Speed";
     return !isStat || timer->car < 0 || timer->car >= std::ssize(shop.cars);
   });
 }
@@ -68,20 +72,21 @@ void LimitProgress(Save::ProgressGame& game) {
     if (*car < 0 || *car >= std::ssize(ConfigLoader::CarUpgrade()->Cars)) *car = 0;
   }
   game.controls = Clamp(game.controls, 0, kLastControlScheme);
-  for (float* volume : {&game.soundVolume, &game.musicVolume, &game.lastSoundVolume, &game.lastMusicVolume}) *volume = Clamp01(*volume);
-  NotBelowZero(game.countFuel, game.levelBossCarEvent, game.dayPlayZovorevad, game.wonZovorevadMission, game.winToday);
+  for (float* volume : {&game.soundVolume, &game.musicVolume, &game.lastSoundVolume, &game.lastMusicVolume})
+    *volume = Clamp01(*volume);
+  NotBelowZero(game.countFuel, game.levelBossCarEvent, game.dayPlayZovorevad, game.wonZovorevadMission,
+               game.winToday);
   for (int& showings : game.countShowMegapack) NotBelowZero(showings);
 }
 
 void LimitMissions(LevelType type) {
   Save::Levels& list = Save::GetLevels(type);
   std::set<int> seen;
-  std::erase_if(list.levelTasks, [&](const auto& mission) {
-    return !ConfigLoader::GetConfigs(type)->Task(mission->id) || !seen.insert(mission->id).second;
-  });
+  std::erase_if(list.levelTasks, [&](const auto& mission) { return !seen.insert(mission->id).second; });
   for (const auto& mission : list.levelTasks) {
     NotBelowZero(mission->countWon, mission->loses, mission->rewardBluePrint);
-    if (!ConfigLoader::GetConfigs(type)->Task(mission->id)->dailyTask) mission->openProgress = 0;
+    const auto row = ConfigLoader::GetConfigs(type)->Task(mission->id);
+    if (!row || !row->dailyTask) mission->openProgress = 0;
   }
   int& runLength = list.saloonDayliTask.countInitMission;
   runLength = Clamp(runLength, 0, static_cast<int>(ConfigLoader::SaloonTask()->_reward.size()));
@@ -89,25 +94,32 @@ void LimitMissions(LevelType type) {
 }
 
 void LimitDays(Save::GameMission& day) {
-  NotBelowZero(day.dayTask, day.gameDays, day.countOpenBox, day.daydailyreward, day.indexCoefExactor, day.dayMissionExactor);
+  NotBelowZero(day.dayTask, day.gameDays, day.countOpenBox, day.daydailyreward, day.indexCoefExactor,
+               day.dayMissionExactor);
   for (const auto& mission : day.AllGameMission) NotBelowZero(mission->CountComplited, mission->MyValues);
   NotBelowZero(Save::HalloweenEvent().playDayEvent);
 }
 
 void LimitMines(Save::Mine& mines) {
-  const auto rowOf = [](const auto& mine) { return FindBy(SCRMineConfig::Instance()->items, &SCRMineConfig::MineItem::id, mine->idMine); };
+  const auto rowOf = [](const auto& mine) {
+    return FindBy(SCRMineConfig::Instance()->items, &SCRMineConfig::MineItem::id, mine->idMine);
+  };
   std::erase_if(mines.items, [&](const auto& mine) { return !rowOf(mine); });
-  for (const auto& mine : mines.items) mine->upgrade = Clamp(mine->upgrade, 0, static_cast<int>(rowOf(mine)->upgradeValue.size()));
+  for (const auto& mine : mines.items)
+    mine->upgrade = Clamp(mine->upgrade, 0, static_cast<int>(rowOf(mine)->upgradeValue.size()));
 }
 
 }  // namespace
 
 void BringSaveWithinLimits() {
-  LimitNumbersOf(Save::shop(), Save::progressGame(), Save::levels(), Save::levelNGPlus(), Save::levelBossCar(), Save::zovorevad(),
-                 Save::achivs(), Save::Daily(), Save::gamesMission(), Save::HalloweenEvent(), Save::Mines());
+  LimitNumbersOf(Save::shop(), Save::progressGame(), Save::levels(), Save::levelNGPlus(),
+                 Save::levelBossCar(), Save::zovorevad(), Save::achivs(), Save::Daily(), Save::gamesMission(),
+                 Save::HalloweenEvent(), Save::Mines());
   LimitShop(Save::shop());
   LimitProgress(Save::progressGame());
-  for (const LevelType type : {LevelType::normal, LevelType::newGame, LevelType::bosscarIvent, LevelType::zovorevad}) LimitMissions(type);
+  for (const LevelType type :
+       {LevelType::normal, LevelType::newGame, LevelType::bosscarIvent, LevelType::zovorevad})
+    LimitMissions(type);
   LimitDays(Save::gamesMission());
   LimitMines(Save::Mines());
 }

@@ -84,7 +84,7 @@ void AchievementControllerLeft::BtnClicked(int index) {
   ++user.Status;
   if (stage + 1 == achievement.CountValues) {
     achs.at(index)->DescriptionAchivment->text = kAllWon;
-    Log::Info("mother fuck your best gamer is game. BRAVOOOOOOOOOOOOOOOOOOOOOOO");
+    Log::Info("your best gamer is game. BRAVOOOOOOOOOOOOOOOOOOOOOOO");
   } else {
     ShowStage(index, stage + 1);
     Log::Info("я пройшов ачівку, виграв {}grn.", achievement.Values[stage].Reward);

@@ -169,7 +169,8 @@ void Run() {
 KV_TOOL_COMMAND(
     {.name = "monkey",
      .help = "Throw random input, focus changes, slow frames, clock jumps and restarts at the game",
-     .options = {{"--minutes", &minutes, "How long it plays, by the game's clock"}, {"--absurd", &absurd, "Begin from saves with nonsense in them"}},
+     .options = {{"--minutes", &minutes, "How long it plays, by the game's clock"},
+                 {"--absurd", &absurd, "Begin from saves with nonsense in them"}},
      .run = &Run});
 
 }  // namespace

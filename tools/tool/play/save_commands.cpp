@@ -31,16 +31,16 @@ struct Record {
 
 std::map<std::string, Record> Records() {
   return {{"shop", Save::shop()},
-                                                 {"levels", Save::levels()},
-                                                 {"levelNGPlus", Save::levelNGPlus()},
-                                                 {"levelBossCar", Save::levelBossCar()},
-                                                 {"zovorevad", Save::zovorevad()},
-                                                 {"progressGame", Save::progressGame()},
-                                                 {"achivs", Save::achivs()},
-                                                 {"Daily", Save::Daily()},
-                                                 {"gamesMission", Save::gamesMission()},
-                                                 {"HalloweenEvent", Save::HalloweenEvent()},
-                                                 {"Mines", Save::Mines()}};
+          {"levels", Save::levels()},
+          {"levelNGPlus", Save::levelNGPlus()},
+          {"levelBossCar", Save::levelBossCar()},
+          {"zovorevad", Save::zovorevad()},
+          {"progressGame", Save::progressGame()},
+          {"achivs", Save::achivs()},
+          {"Daily", Save::Daily()},
+          {"gamesMission", Save::gamesMission()},
+          {"HalloweenEvent", Save::HalloweenEvent()},
+          {"Mines", Save::Mines()}};
 }
 
 Record RecordNamed(const std::string& name) {
@@ -85,7 +85,9 @@ void WriteSaved(Words& words) {
 }
 
 Json AbsurdValue(const TypeInfo& type) {
-  const auto anyOf = [](const Json::Array& values) { return values[Random::Range(0, static_cast<int>(values.size()))]; };
+  const auto anyOf = [](const Json::Array& values) {
+    return values[Random::Range(0, static_cast<int>(values.size()))];
+  };
   if (*type.type == typeid(DateTime)) return anyOf({"0001-01-01", "9999-12-31"});
   if (type.kind == TypeInfo::Kind::Bool) return anyOf({true, false});
   if (type.kind == TypeInfo::Kind::String) return "nonsense";
@@ -98,10 +100,12 @@ void Scramble(const TypeInfo& type, void* value, int oneIn) {
   if (type.IsLeaf()) {
     if (isHit) ReadJson(type, value, AbsurdValue(type));
   } else if (type.kind == TypeInfo::Kind::Record) {
-    for (const FieldInfo& field : type.table().fields) field.Edit(value, [&](void* member) { Scramble(*field.type, member, oneIn); });
+    for (const FieldInfo& field : type.table().fields)
+      field.Edit(value, [&](void* member) { Scramble(*field.type, member, oneIn); });
   } else {
     if (isHit && type.kind == TypeInfo::Kind::List) type.resize(value, type.size(value) / 3);
-    for (size_t i = 0; i < type.size(value); ++i) type.visitItem(value, i, [&](void* item) { Scramble(type.element(), item, oneIn); });
+    for (size_t i = 0; i < type.size(value); ++i)
+      type.visitItem(value, i, [&](void* item) { Scramble(type.element(), item, oneIn); });
   }
 }
 
