@@ -6,5 +6,6 @@ find_file(KARVOSS_TEXT_FONT Play-Regular.ttf PATHS ${font_folders} PATH_SUFFIXES
 find_file(KARVOSS_BOLD_FONT Play-Bold.ttf PATHS ${font_folders} PATH_SUFFIXES truetype/play REQUIRED)
 
 foreach(font KARVOSS_TITLE_FONT KARVOSS_TEXT_FONT KARVOSS_BOLD_FONT)
-  set_property(SOURCE src/platform/text/font.cpp APPEND PROPERTY COMPILE_DEFINITIONS ${font}="${${font}}")
+  set_property(SOURCE src/platform/text/font.cpp src/platform/panels/panel_context.cpp
+               APPEND PROPERTY COMPILE_DEFINITIONS ${font}="${${font}}")
 endforeach()

@@ -8,4 +8,4 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_ttf glesv2 egl bullet openal sndfile pugixml sqlite3 libcurl libnotify)
+  sdl2 SDL2_image SDL2_ttf glesv2 egl bullet openal sndfile pugixml sqlite3 libcurl libnotify imgui)

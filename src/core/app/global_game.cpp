@@ -4,6 +4,8 @@
 #include "core/app/man_game_manager.h"
 #include "core/remote/kv_game_config.h"
 #include "core/save/progress_game.h"
+#include "devtools/cheats/test_kv_cheats.h"
+#include "devtools/debug/debug_facade.h"
 #include "hub/top_bar/gui_upper_panel.h"
 #include "platform/scene/search.h"
 #include "platform/time/clock.h"
@@ -55,7 +57,11 @@ void GlobalGame::InitGameCenter() {
   Instance()->Start(RetrySignIn());
 }
 
-void GlobalGame::EnableCheats() { MusicManager::SetButtonBackMusic(); }
+void GlobalGame::EnableCheats() {
+  MusicManager::SetButtonBackMusic();
+  Norvane::DebugModule::DebugFacade::Init();
+  Norvane::DebugModule::DebugFacade::SetCustomAction(&TestKVCheats::CeateCheats);
+}
 
 void GlobalGame::RefreshTopBar() {
   if (const Ref<GUIUpperPanel> topBar = GUIUpperPanel::Instance()) topBar->UpdatePanel();

@@ -15,6 +15,12 @@ class GameBase : public Component {
   static bool TogglePause(bool pause);
   // Flips it, and returns whether it now stands.
   static bool TogglePause();
+
+  std::string preloaderSceneName;
+
+ protected:
+  // For managers that load scenes by name; the game's own does not.
+  virtual void LoadLevel(const std::string& /*scene*/) {}
 };
 
 }  // namespace Norvane::GameManager

@@ -1,5 +1,6 @@
 #include "tool/play/on_screen.h"
 
+#include "platform/panels/panels.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -41,6 +42,21 @@ std::vector<Ref<Node>> Candidates(std::string_view target) {
     if (Plain(shown.text) == Plain(target)) nodes.push_back(shown.label->node);
   }
   return nodes;
+}
+
+// The first of the developer's controls with that text.
+const Panels::Shown* FindPanel(std::string_view target) {
+  const auto found = std::ranges::find(Panels::Visible(), Plain(target),
+                                       [](const Panels::Shown& shown) { return Plain(shown.text); });
+  return found == Panels::Visible().end() ? nullptr : &*found;
+}
+
+// Of the interface and of the developer's panels.
+std::vector<std::string> AllTexts() {
+  std::vector<std::string> texts;
+  for (const ShownText& shown : VisibleTexts()) texts.push_back(shown.text);
+  for (const Panels::Shown& shown : Panels::Visible()) texts.push_back(shown.text);
+  return texts;
 }
 
 // Tries the middle of each collider, then the middles of its halves.
@@ -87,13 +103,14 @@ Ref<Node> OnScreen::NodeAt(std::string_view path) {
 }
 
 bool OnScreen::IsVisible(std::string_view target) {
+  if (FindPanel(target)) return true;
   return std::ranges::any_of(
       Candidates(target), [](Ref<Node> node) { return !Canvas::RootOf(node) || karvoss::IsVisible(node); });
 }
 
 bool OnScreen::ShowsText(std::string_view words) {
-  return std::ranges::any_of(
-      VisibleTexts(), [&](const ShownText& shown) { return Contains(Plain(shown.text), Plain(words)); });
+  return std::ranges::any_of(AllTexts(),
+                             [&](const std::string& text) { return Contains(Plain(text), Plain(words)); });
 }
 
 std::vector<std::string> OnScreen::ClippedTexts() {
@@ -110,6 +127,8 @@ std::optional<Vec2> OnScreen::TapPoint(Ref<Node> node) {
 }
 
 std::optional<Vec2> OnScreen::TapPoint(std::string_view target) {
+  if (const Panels::Shown* control = FindPanel(target); control && control->tappable)
+    return control->area.Centre();
   std::vector<Ref<Node>> candidates = Candidates(target);
   // A title may have the same words as the button below it.
   std::ranges::stable_partition(
@@ -140,8 +159,7 @@ std::vector<Ref<Node>> OnScreen::Tappable() {
 
 std::string OnScreen::Describe() {
   std::vector<std::string> texts;
-  for (const ShownText& shown : VisibleTexts())
-    texts.push_back(fmt::format("\"{}\"", Replace(shown.text, "\n", " ")));
+  for (const std::string& text : AllTexts()) texts.push_back(fmt::format("\"{}\"", Replace(text, "\n", " ")));
   std::vector<std::string> controls;
   std::ranges::transform(Tappable(), std::back_inserter(controls), ShortPath);
   return fmt::format("On screen at {:.1f} s (scenes: {}; time scale {:.3g})\n  texts: {}\n  tappable: {}\n",

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "platform/input/input.h"
+#include "platform/panels/panels.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/scene/frames.h"
@@ -150,6 +151,7 @@ KV_REGISTER(UiEventSystem);
 Ref<Node> Pointers::HitAt(Vec2 pixel) { return HitAt(pixel, CollectDisplayList()); }
 
 Ref<Node> Pointers::HitAt(Vec2 pixel, const std::vector<DisplayItem>& items) {
+  if (Panels::Cover(pixel)) return {};
   if (const Ref<Node> element = TopmostAt(pixel, items)) return element;
   for (const Ref<Camera>& camera : Camera::All() | std::views::reverse) {
     for (const Ref<WorldHitSource>& source : RunningOn<WorldHitSource>(camera->node)) {
@@ -167,7 +169,7 @@ bool Pointers::IsOverInterface() {
 
 bool Pointers::IsOverInterface(int finger) {
   return std::ranges::any_of(Input::Touches(), [finger](const Touch& touch) {
-    return touch.finger == finger && InterfaceAt(touch.position);
+    return touch.finger == finger && (Panels::Cover(touch.position) || InterfaceAt(touch.position));
   });
 }
 
