@@ -403,11 +403,16 @@ void MissionLoadMultiTasks::ClickHandlerMissionLoad(int idMission, int /*indexPr
   const Ref<SpamPosition> point = PointOf(*mission);
   Ref<PrototypeScript> match;
   const bool filtered = !isProt && point && FilterPointByBlueprint(*point, match);
+  std::optional<int> briefing;
   if (isProt || (!filtered && point && point->CountActiveMission == 1)) {
-    SetBriefing(true, idMission);
+    briefing = idMission;
   } else if (match) {
     const auto row = std::ranges::find(Rows(), match->NameConfigMission, &SCRTasksRelations::TaskItem::name);
-    if (row != Rows().end()) SetBriefing(true, row->id);
+    if (row != Rows().end()) briefing = row->id;
+  }
+  if (briefing) {
+    SetBriefing(true, *briefing);
+    totalProgressController->SetActive(false);
   }
   SetHeaders();
 }
