@@ -265,10 +265,11 @@ void MissionLoadMultiTasks::InitializationClick(const Mission& mission, bool ope
   if (!point) return;
   const SCRTasksRelations::TaskItem& row = *mission.task;
   point->node->SetActive(true);
-  SetShown(point->NewMission, opened);
   if (!Has(spawns, point)) spawns.push_back(point);
+  // A locked mission leaves alone a point that an open one has taken, its "new" mark included.
+  if (!opened && point->isActive) return;
+  SetShown(point->NewMission, opened);
   if (!opened) {
-    if (point->isActive) return;
     point->NamePoint->text.clear();
     row.dailyTask ? point->button->node->SetActive(false) : void(point->button->interactable = false);
     SetImage(*point, mission);
