@@ -172,6 +172,7 @@ void GUIBriefingGame::HandOver(int index) {
   slot.isBuy = true;
   SetShown({slot.btn, slot.btnWatchVideo, slot.btnTakeBooster}, false);
   SetAllShown(slot.disableObjects, false);
+  slot.animatorButton->Play("dis");  // The frame step leaves a taken slot alone.
   ParentBoosterAnimator->SetTrigger(fmt::format("booster{}_off", index + 1));
   LogicHUDController::Instance()->ActiveTypeBoosterWindow(Booster(index).type);
   BoosterAddValue(Booster(index).type, Booster(index).coefValues);
