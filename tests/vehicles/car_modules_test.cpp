@@ -8,6 +8,7 @@
 #include "support/scene_test.h"
 #include "vehicles/car2d/barrel.h"
 #include "vehicles/car2d/controller_base.h"
+#include "vehicles/car2d/unwired/animator_skiner.h"
 #include "vehicles/car2d/unwired/ghost.h"
 #include "vehicles/car2d/unwired/health.h"
 #include "vehicles/car2d/unwired/power.h"
@@ -207,6 +208,23 @@ TEST_F(CarModulesTest, TheSuspensionTurnsTheBodyAndShakesItsSpringsOnRequest) {
   suspension->Shake(true);
   RunFrames(5, 0.02);
   EXPECT_NE(suspension->springs[0]->anchor.y, stopped) << "a stopped shake can start again";
+}
+
+TEST_F(CarModulesTest, TheSkinShowsItsAnimationAtTheProgressGiven) {
+  const auto skiner = car->Add<AnimatorSkiner>();
+  ExpectError("select skiner animation");
+  skiner->Init();
+  EXPECT_FALSE(skiner->moduleInited());
+
+  const Ref<Node> skinned = Build(R"({"name": "Skinned", "Animator": {"play": {"states": {
+      "Idle": {}, "Wear": {"Dent:position.y": [[0, 0], [1, -2]]}}}},
+      "AnimatorSkiner": {}, "children": [{"name": "Dent"}]})");
+  const auto skin = skinned->Get<AnimatorSkiner>();
+  skin->Init();
+  skin->SetModuleEnabled(true);
+  skin->ChangeProgres(0.25f, "Wear", "");
+  EXPECT_FLOAT_EQ(skinned->FindChild("Dent")->LocalPosition().y, -0.5f);
+  EXPECT_TRUE(skinned->Get<Animator>()->IsInState("Idle")) << "a pose, not a change of state";
 }
 
 class GhostTest : public CarModulesTest {
