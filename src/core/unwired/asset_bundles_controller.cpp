@@ -8,16 +8,12 @@
 #include "platform/net/url.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/files.h"
+#include "platform/text/format.h"
 
 namespace karvoss {
 namespace {
 
 constexpr std::string_view kWindowTemplate = "Logic/Unwired/Downloadwindow";
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
-  return text;
-}
 
 }  // namespace
 
@@ -57,7 +53,7 @@ bool AssetBundlesController::IsNeedLoadCache() const {
 }
 
 bool AssetBundlesController::HasLoadSceneFromCache(const std::string& scene) const {
-  const std::string name = Lower(scene);
+  const std::string name = ToLower(scene);
   const auto item = std::ranges::find_if(
       _items, [&](const auto& each) { return each.assetbundleName.find(name) != std::string::npos; });
   if (item == _items.end()) {
