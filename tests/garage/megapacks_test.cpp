@@ -83,5 +83,15 @@ TEST_F(MegapacksTest, ItsCardRunsDownAndGoesAtTheClose) {
   EXPECT_TRUE(Find(screen, "Gone"));
 }
 
+TEST_F(MegapacksTest, ThePeopleCounterStaysWithinItsBoundsWhateverTheClock) {
+  WinMissions(3);
+  packs.SetValues();
+  DateTime& close = Progress().TimeCloseMegaPack.at(0);
+  for (const auto [hoursLeft, people] : {std::pair{-5.0, 0}, {24.0 * 365 * 1000, 99999}}) {
+    close = Clock::UtcNow().AddHours(hoursLeft);
+    EXPECT_EQ(GUITimePeople::CountPeople(0), people) << hoursLeft;
+  }
+}
+
 }  // namespace
 }  // namespace karvoss

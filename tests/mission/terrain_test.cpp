@@ -1,5 +1,7 @@
 #include "mission/terrain/curve_ground_node.h"
+#include "mission/unwired/curve_ground_manager.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/scene_test.h"
@@ -7,6 +9,7 @@
 namespace karvoss {
 namespace {
 
+using Norvane::Terrain::CurveGroundManager;
 using Norvane::Terrain::CurveGroundNode;
 
 class TerrainTest : public SceneTest {
@@ -74,6 +77,57 @@ TEST_F(TerrainTest, AStripCopiesItsGroundAndSetsItsDepth) {
   const auto strip = ground->node->Child(0)->Get<CurveGroundNode>();
   EXPECT_LT(Distance(strip->physicsVertices.back(), {130, 3.01f, 0}), 0.001);
   EXPECT_FLOAT_EQ(MeshOf(ground).vertices.at(1).z, 3.88f);
+}
+
+TEST_F(TerrainTest, TheManagerMeasuresTheGroundAsItIsNowAndLeavesStripsOut) {
+  CurveGroundManager& terrain = CurveGroundManager::Instance();
+  EXPECT_EQ(std::pair(terrain.getMinX(), terrain.getMaxX()), std::pair(0.f, 0.f)) << "no ground";
+  Segment("{}", R"({"position": [-50, 0, 0], "CurveGroundNode": {"snapToParent": true, "p3": [90, 0, 0]}})");
+  EXPECT_EQ(std::pair(terrain.getMinX(), terrain.getMaxX()), std::pair(100.f, 130.f));
+  Segment(R"({"p0": [-20, 0, 0]})");
+  EXPECT_EQ(terrain.getMinX(), 80) << "one added since the last look counts";
+}
+
+TEST_F(TerrainTest, CullingKeepsWhatReachesIntoTheView) {
+  const auto road = Segment(R"({"p1": [5, 0, 0], "p2": [10, 0, 0], "p3": [15, 0, 0]})");
+  // 20 units wide.
+  const auto camera = Build(R"({"tag": "MainCamera", "Camera": {"orthographic": true}})")->Get<Camera>();
+  camera->orthographicSize = 10 / camera->Aspect();
+  CurveGroundManager& terrain = CurveGroundManager::Instance();
+  terrain.InitCulling();
+  for (const auto& [x, shown] : {std::pair{90.f, false}, {90.5f, true}, {124.5f, true}, {125.f, false}}) {
+    camera->node->SetPosition({x, 0, -10});
+    terrain.CullSegments();
+    EXPECT_EQ(road->node->IsActive(), shown) << x;
+  }
+}
+
+TEST_F(TerrainTest, DestructionDigsOnlyDestructibleGroundInReachAndNeverBelowZero) {
+  const auto flat =
+      R"({"destrucible": true, "p0": [0, 1, 0], "p1": [10, 1, 0], "p2": [20, 1, 0], "p3": [30, 1, 0]})";
+  const auto dug = Segment(flat);
+  const auto hard = Segment(R"({"p0": [0, 1, 0], "p1": [10, 1, 0], "p2": [20, 1, 0], "p3": [30, 1, 0]})");
+  const auto far = Segment(flat);
+  far->node->SetPosition({200, 0, 0});
+  const Vec3 hit = dug->physicsVertices.at(dug->physicsVertices.size() / 2);
+  ASSERT_FLOAT_EQ(hit.y, 1);
+  CurveGroundManager::Instance().getAllGroundNodes();
+  CurveGroundManager::Instance().DestructSegmentCircle(hit.x, hit.y, 2, 1);
+  EXPECT_EQ(dug->physicsVertices.at(dug->physicsVertices.size() / 2).y, 0);
+  for (const auto& untouched : {hard, far}) {
+    for (const Vec3& point : untouched->physicsVertices) EXPECT_FLOAT_EQ(point.y, 1);
+  }
+}
+
+// Shares that do not add up to 1 are written as -1, which must not be read as depths of their own.
+TEST_F(TerrainTest, SlicesWithoutUsableSharesDivideTheDepthEvenly) {
+  const auto ground = Segment(R"({"groundStyle": "STRAIGHT", "textureStyle": "B3D", "textureRepeatZ": 10})");
+  CurveGroundManager::Instance().createNewSegment(ground, 3, 0.5f, {0.2f, 0.2f});
+  const auto slice = ground->node->Child(1)->Get<CurveGroundNode>();
+  ASSERT_EQ(slice->startDepthsCoef, -1);
+  const auto [least, most] = std::ranges::minmax(MeshOf(slice).vertices, {}, &Vec3::z);
+  EXPECT_NEAR(least.z, 5, 0.1);
+  EXPECT_NEAR(most.z - least.z, 2.5, 0.001);
 }
 
 }  // namespace

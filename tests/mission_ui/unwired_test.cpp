@@ -40,6 +40,18 @@ TEST_F(UnwiredTest, OnlyTheTwoNamedButtonsReport) {
   EXPECT_EQ(heard, "Brake+Brake-");
 }
 
+TEST_F(UnwiredTest, TheCoinPopupOpensItsPageAndEitherCloseButtonShutsIt) {
+  const auto popup = Build(R"({"GUIShopInGame": {"closeBtn": "Close", "coins": {"go": "Coins"}}, "children": [
+    {"name": "Coins", "active": false}, {"name": "Close", "UiImage": {}, "UiButton": {}}]})",
+                           hud_->node)
+                         ->Get<GUIShopInGame>();
+  popup->Init();
+  ASSERT_TRUE(popup->node->FindChild("Coins")->IsActive());
+  Tap(FindNamed("Close"));
+  EXPECT_FALSE(popup->node->FindChild("Coins")->IsActive()) << "the absent second button is no matter";
+  for (const auto& bundle : GUIShopInGame::GetItems()) EXPECT_TRUE(bundle);
+}
+
 TEST_F(UnwiredTest, AFirstWinSetsTheTimeQuietlyAndAFasterOneMarksItEvenWhenSkipped) {
   const auto block = Instantiate(Templates::Load<ListText>("samples/results/StatisticsBlock"), hud_->node);
   const Ref<Node> mark = block->node->FindChild("Frame/Body/Records/time");

@@ -38,7 +38,7 @@ void GUIMapControllerStandart::Initialization(const std::string& bluePrint) {
 
   MapToPoint(DefaultPoint(), true);
   bluePrint.empty() ? ActiveStartPoint() : FindBlueprints(bluePrint);
-  Start(StartShowAnim(SetFogsState()));
+  Start(StartShowAnim(RevealReachedFogs(_fogs, IndexLocation())));
   _bossProgress->ActiveLocation(IndexLocation());
   _bossProgress->SetProgress(ProgressCokies::levelSave().GetProgressLocation(IndexLocation()));
   SetHeadersCheck();
@@ -158,22 +158,6 @@ void GUIMapControllerStandart::ScrollTo(Vec2 position) {
   _scroll->SetHorizontalPosition(Clamp01(scrolled.x));
   _scroll->SetVerticalPosition(Clamp01(scrolled.y));
   _scroll->velocity = {};
-}
-
-// Returns the fogs over the locations that were reached since the map was last seen.
-std::vector<Ref<FogLocationObj>> GUIMapControllerStandart::SetFogsState() {
-  int& revealed = ProgressCokies::progressGame().countShowedLocations;
-  std::vector<Ref<FogLocationObj>> needToHide;
-  for (int location = 1; location <= std::ssize(_fogs); ++location) {
-    const Ref<FogLocationObj> fog = _fogs[location - 1];
-    if (location > IndexLocation() || location <= revealed) {
-      fog->node->SetActive(location > IndexLocation());
-    } else {
-      needToHide.push_back(fog);
-      revealed = location;
-    }
-  }
-  return needToHide;
 }
 
 Routine GUIMapControllerStandart::StartShowAnim(std::vector<Ref<FogLocationObj>> needToHide) {

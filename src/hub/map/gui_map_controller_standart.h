@@ -29,7 +29,6 @@ class GUIMapControllerStandart : public GUIMapControllerBase {
   Ref<GUIMapPointBase> DefaultPoint() const;
   void MapToPoint(Ref<GUIMapPointBase> point, bool instantly);
   void ScrollTo(Vec2 position);
-  std::vector<Ref<FogLocationObj>> SetFogsState();
   Routine StartShowAnim(std::vector<Ref<FogLocationObj>> needToHide);
   void SetHeadersCheck();
 

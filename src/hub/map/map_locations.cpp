@@ -3,6 +3,7 @@
 #include "core/config/config_loader.h"
 #include "core/config/presentation_tables.h"
 #include "core/save/levels.h"
+#include "core/save/progress_game.h"
 #include "platform/animation/animator.h"
 #include "platform/maths/random.h"
 #include "platform/scene/over_time.h"
@@ -59,5 +60,21 @@ void GUIBossProgress::SetProgress(float need) {
 }
 
 void GUIBossProgress::OnDisable() { bossAnimator->Rebind(); }
+
+std::vector<Ref<FogLocationObj>> RevealReachedFogs(const std::vector<Ref<FogLocationObj>>& fogs,
+                                                   int reached) {
+  int& revealed = ProgressCokies::progressGame().countShowedLocations;
+  std::vector<Ref<FogLocationObj>> needToHide;
+  for (int location = 1; location <= std::ssize(fogs); ++location) {
+    const Ref<FogLocationObj> fog = fogs[location - 1];
+    if (location > reached || location <= revealed) {
+      fog->node->SetActive(location > reached);
+    } else {
+      needToHide.push_back(fog);
+      revealed = location;
+    }
+  }
+  return needToHide;
+}
 
 }  // namespace karvoss

@@ -25,6 +25,10 @@ class FogLocationObj : public Component {
   KV_FIELDS(FogLocationObj, Component, allFogs);
 };
 
+// Shows the fogs beyond the reached location and hides those revealed before. Returns the fogs over the
+// locations reached since, which are booked as revealed and are left to fade.
+std::vector<Ref<FogLocationObj>> RevealReachedFogs(const std::vector<Ref<FogLocationObj>>& fogs, int reached);
+
 // How far a location has been played, counting four wins a mission.
 class GUIMapPercentsLocation : public Component {
  public:

@@ -1,0 +1,54 @@
+#include "core/app/man_game_manager.h"
+#include "mission/mission_test.h"
+#include "mission/unwired/cinematics_manager.h"
+#include "platform/scene/scenes.h"
+#include "platform/time/time.h"
+#include "vehicles/camera/camera_controller.h"
+
+namespace karvoss {
+namespace {
+
+class CinematicTest : public MissionTest {
+ protected:
+  CinematicTest() {
+    WriteContent("Garage/GarageScene.scene.json", R"({"children": []})");
+    WriteMission("{}", "", R"({"template": "Levels/Frames/Base", "MANCinematicsManager": {},
+      "children": [{"name": "Star", "template": "Cars/Player/Car01", "position": [40, 1.5, 0]},
+                   {"tag": "Start", "position": [40, 1, 0]}, {"tag": "Finish", "position": [400, 0, 0]}]})");
+  }
+};
+
+// The level's own car drives by itself while the camera eases onto it from behind; its wreck leads to the
+// garage.
+TEST_F(CinematicTest, TheScenesCarDrivesOffAndItsWreckLeadsToTheGarage) {
+  Save::progressGame().TutorialPassed = true;
+  ASSERT_TRUE(MANLevelBuilder::LoadLevel(0, LevelType::normal, false));
+  ASSERT_TRUE(RunUntil([] {
+    return !MANGameManager::transiting && MANBaseManager::Instance() &&
+           MANBaseManager::Instance()->playerControlls;
+  }));
+  const Ref<MANBaseManager> manager = MANBaseManager::Instance();
+  ASSERT_TRUE(manager.As<MANCinematicsManager>());
+  const Ref<CONPlayerControlls> star = manager->playerControlls;
+  ASSERT_EQ(star->node->name, "Star");
+  EXPECT_TRUE(star->autoAccelerating);
+
+  const Ref<CONCameraController> camera = FindFirst<CONCameraController>();
+  const float start = Time::Now();
+  const auto shiftAt = [&](double seconds) {
+    EXPECT_TRUE(RunUntil([&] { return Time::Now() - start >= seconds; }, 20));
+    return camera->addDirection + 0.f;
+  };
+  EXPECT_NEAR(shiftAt(0), -15, 0.1);
+  EXPECT_NEAR(shiftAt(5.5), -7.5, 0.1);
+  EXPECT_NEAR(shiftAt(10.95), 0, 0.1) << "then the usual framing takes over";
+  EXPECT_GT(star->node->Position().x, 60) << "it drove off";
+
+  Kill(star);
+  const float wrecked = Time::Now();
+  ASSERT_TRUE(RunUntil([] { return Scenes::Active() == "GarageScene"; }, 10));
+  EXPECT_NEAR(Time::Now() - wrecked, 2, 0.6);
+}
+
+}  // namespace
+}  // namespace karvoss
