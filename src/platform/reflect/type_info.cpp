@@ -65,11 +65,15 @@ const FieldTable& RegisteredTable(const std::type_info& type) {
   return found->second();
 }
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string QualifiedTypeName(const std::type_info& type) {
   const std::unique_ptr<char, void (*)(void*)> demangled(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-  const std::string_view name = demangled ? demangled.get() : type.name();
-  return std::string(name.substr(name.rfind(':', name.find('<')) + 1));
+  return demangled ? demangled.get() : type.name();
+}
+
+std::string ShortTypeName(const std::type_info& type) {
+  const std::string name = QualifiedTypeName(type);
+  return name.substr(name.rfind(':', name.find('<')) + 1);
 }
 
 void CopyFields(const FieldTable& table, const void* from, void* to, FunctionRef<Object*(Object*)> remap) {

@@ -105,6 +105,8 @@ const FieldTable& RegisteredTable(const std::type_info& type);
 
 // Without namespaces and enclosing classes.
 std::string ShortTypeName(const std::type_info& type);
+// With them, as in "karvoss::Node".
+std::string QualifiedTypeName(const std::type_info& type);
 
 // Copies in depth; every reference passes through `remap`.
 void CopyFields(const FieldTable& table, const void* from, void* to, FunctionRef<Object*(Object*)> remap);

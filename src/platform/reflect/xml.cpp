@@ -75,6 +75,14 @@ std::string LeafText(const TypeInfo& type, void* value) {
   return json.IsString() ? json.AsString() : json.Dump();
 }
 
+void Write(pugi::xml_node parent, std::string_view name, const TypeInfo& type, void* value);
+
+void WriteFields(pugi::xml_node element, const FieldTable& table, void* owner) {
+  for (const FieldInfo& field : table.fields) {
+    field.access(owner, false, [&](void* member) { Write(element, field.name, *field.type, member); });
+  }
+}
+
 void Write(pugi::xml_node parent, std::string_view name, const TypeInfo& type, void* value) {
   if (type.kind == Kind::Reference) throw Failure("{}: a reference cannot be written as XML", name);
   if (type.kind == Kind::Shared) {
@@ -84,9 +92,7 @@ void Write(pugi::xml_node parent, std::string_view name, const TypeInfo& type, v
   }
   pugi::xml_node element = parent.append_child(std::string(name).c_str());
   if (type.kind == Kind::Record) {
-    for (const FieldInfo& field : type.table().fields) {
-      field.access(value, false, [&](void* member) { Write(element, field.name, *field.type, member); });
-    }
+    WriteFields(element, type.table(), value);
   } else if (type.kind == Kind::List) {
     const std::string itemName = ElementName(type.element());
     for (size_t index = 0; index < type.size(value); ++index) {
@@ -147,12 +153,16 @@ void ReadList(pugi::xml_node element, const TypeInfo& type, void* list) {
   }
 }
 
+void ReadFields(pugi::xml_node element, const FieldTable& table, void* owner) {
+  for (const pugi::xml_node child : element.children()) {
+    const FieldInfo* field = table.FindField(child.name());
+    if (field) field->Edit(owner, [&](void* member) { Read(child, *field->type, member); });
+  }
+}
+
 void Read(pugi::xml_node element, const TypeInfo& type, void* value) {
   if (type.kind == Kind::Record) {
-    for (const pugi::xml_node child : element.children()) {
-      const FieldInfo* field = type.table().FindField(child.name());
-      if (field) field->Edit(value, [&](void* member) { Read(child, *field->type, member); });
-    }
+    ReadFields(element, type.table(), value);
   } else if (type.kind == Kind::List) {
     ReadList(element, type, value);
   } else if (type.kind == Kind::Shared) {
@@ -179,23 +189,41 @@ pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view text) {
   throw Failure("line {}: {}", line, result.description());
 }
 
+std::string DocumentText(const pugi::xml_document& document) {
+  std::ostringstream text;
+  document.save(text, "  ");
+  return std::move(text).str();
+}
+
+pugi::xml_node ParseRoot(pugi::xml_document& document, std::string_view text, std::string_view name) {
+  const pugi::xml_node root = ParseRoot(document, text);
+  if (root.name() != name) throw Failure("the root is <{}>, not <{}>", root.name(), name);
+  return root;
+}
+
 }  // namespace
 
 std::string WriteXml(const TypeInfo& type, const void* value) {
   pugi::xml_document document;
   // The tables have one way of reaching a field, for reading and writing alike; nothing is changed here.
   Write(document, ElementName(type), type, const_cast<void*>(value));
-  std::ostringstream text;
-  document.save(text, "  ");
-  return std::move(text).str();
+  return DocumentText(document);
 }
 
 void ReadXml(const TypeInfo& type, void* value, std::string_view text) {
   pugi::xml_document document;
-  const pugi::xml_node root = ParseRoot(document, text);
-  if (root.name() != ElementName(type))
-    throw Failure("the root is <{}>, not <{}>", root.name(), ElementName(type));
-  Read(root, type, value);
+  Read(ParseRoot(document, text, ElementName(type)), type, value);
+}
+
+std::string WriteXmlFields(const FieldTable& table, const void* owner, std::string_view root) {
+  pugi::xml_document document;
+  WriteFields(document.append_child(std::string(root).c_str()), table, const_cast<void*>(owner));
+  return DocumentText(document);
+}
+
+void ReadXmlFields(const FieldTable& table, void* owner, std::string_view text, std::string_view root) {
+  pugi::xml_document document;
+  ReadFields(ParseRoot(document, text, root), table, owner);
 }
 
 std::string XmlRootName(std::string_view text) {

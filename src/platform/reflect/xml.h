@@ -14,6 +14,11 @@ std::string WriteXml(const TypeInfo& type, const void* value);
 // Absent elements keep their values and unknown ones are skipped. Throws, naming the element, on malformed
 // text, another root or a value that cannot be read; the value may then be half changed.
 void ReadXml(const TypeInfo& type, void* value, std::string_view text);
+// The given fields of an owner (see FieldInfo), under a root of the given name; for a table that is a part of
+// a class's own.
+std::string WriteXmlFields(const FieldTable& table, const void* owner, std::string_view root);
+// Like ReadXml.
+void ReadXmlFields(const FieldTable& table, void* owner, std::string_view text, std::string_view root);
 // Throws on malformed text.
 std::string XmlRootName(std::string_view text);
 

@@ -46,4 +46,9 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   throw Failure("Cannot write {}: {}", path.string(), reason);
 }
 
+bool IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\\\0", 3)) == name.npos;
+}
+
 }  // namespace karvoss

@@ -18,6 +18,8 @@ class Car2DModuleBase : public Component {
   }
 
   virtual void Init() = 0;
+  // For content, which cannot pick among overloads.
+  void InitModule() { Init(); }
 
  protected:
   virtual void onModuleEnable() {}
@@ -27,6 +29,8 @@ class Car2DModuleBase : public Component {
  private:
   bool _enabled = false;
   bool _inited = false;
+
+  KV_FIELDS(Car2DModuleBase, Component, (Init, InitModule), SetModuleEnabled);
 };
 
 }  // namespace karvoss::Norvane::Car2D

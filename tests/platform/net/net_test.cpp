@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "platform/log/log.h"
+#include "platform/net/download_cache.h"
 #include "platform/net/http_request.h"
 #include "platform/net/udp.h"
 #include "platform/net/url.h"
+#include "platform/storage/files.h"
+#include "platform/storage/profile.h"
 #include "platform/time/clock.h"
 #include "support/loopback.h"
 
@@ -35,6 +38,66 @@ TEST(HttpRequest, GivesTheWholeAnswerOrNothing) {
 TEST(HttpRequest, AnswersTheDeviceTimeAddressFromTheClock) {
   Clock::Simulate(DateTime(2024, 2, 29, 12));
   EXPECT_EQ(Fetch("device://time"), "1709208000");
+}
+
+struct Downloaded {
+  std::string bytes;
+  bool fromCache;
+};
+
+Downloaded Download(const std::string& url, CacheVersion version) {
+  CachedDownload download(url, version);
+  while (!download.IsDone()) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(download.Bytes().empty(), !download.Error().empty()) << url;
+  EXPECT_EQ(download.Progress(), 1);
+  return {download.Bytes(), download.FromCache()};
+}
+
+TEST(DownloadCache, KeepsEachWholeVersionOnceAndNothingThatFailed) {
+  Profile::OpenTemporary();
+  const std::string large(300'000, 'b');
+  auto server = std::make_unique<LoopbackHttpServer>(
+      std::map<std::string, HttpAnswer>{{"/bundle", {large}},
+                                        {"/cut", {.body = large, .cut = true}},
+                                        {"/broken", {.body = "Sorry", .status = 500}},
+                                        {"/empty", {""}}});
+  const CacheVersion first = CacheVersion::Number(1),
+                     second = *CacheVersion::FromHex("0123456789abcdefFEDCBA9876543210");
+  EXPECT_FALSE(DownloadCache::IsCached(server->Url("/bundle"), first));
+  EXPECT_FALSE(Download(server->Url("/bundle"), first).fromCache);
+  EXPECT_TRUE(DownloadCache::IsCached(server->Url("/bundle"), first));
+  EXPECT_FALSE(DownloadCache::IsCached(server->Url("/bundle"), second));
+  for (const char* path : {"/cut", "/broken", "/empty", "/absent"}) {
+    EXPECT_EQ(Download(server->Url(path), first).bytes, "") << path;
+    EXPECT_FALSE(DownloadCache::IsCached(server->Url(path), first)) << path;
+  }
+
+  const std::string url = server->Url("/bundle");
+  server.reset();
+  const Downloaded kept = Download(url, first);
+  EXPECT_TRUE(kept.fromCache);
+  EXPECT_EQ(kept.bytes, large);
+  EXPECT_EQ(Download(url, second).bytes, "") << "another version is fetched anew";
+  Profile::Close();
+}
+
+TEST(DownloadCache, ReadsVersionsOnlyFromThirtyTwoHexDigits) {
+  EXPECT_EQ(CacheVersion::FromHex("000000000000000100000000000000ff"), (CacheVersion{1, 255}));
+  EXPECT_EQ(CacheVersion::FromHex("000000000000000100000000000000ff")->Hex(),
+            "000000000000000100000000000000ff");
+  for (const char* text :
+       {"", "ff", "000000000000000100000000000000fg", "000000000000000100000000000000ff0"}) {
+    EXPECT_FALSE(CacheVersion::FromHex(text)) << text;
+  }
+}
+
+TEST(Files, TellPlainNamesFromThoseThatLeaveTheirFolder) {
+  for (const char* name : {"car.xml", "lvl_01_00", "..car", ".hidden"})
+    EXPECT_TRUE(IsPlainFileName(name)) << name;
+  for (const char* name : {"", ".", "..", "../car", "a/b", "/etc/passwd", "a\\b"}) {
+    EXPECT_FALSE(IsPlainFileName(name)) << name;
+  }
+  EXPECT_FALSE(IsPlainFileName(std::string_view("a\0b", 3)));
 }
 
 TEST(Udp, ExchangesADatagramOrFailsInTime) {
