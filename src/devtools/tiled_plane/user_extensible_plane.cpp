@@ -97,7 +97,8 @@ void UserExtensiblePlane::HandleDragging() {
   if (distance < 0) return;
   const Vec3 local = node->PointToLocal(ray.At(distance));
 
-  if (!Input::PointerHeld()) {
+  // A finger does not hover, so the edges are also found where it comes down.
+  if (!Input::PointerHeld() || Input::PointerPressed()) {
     m_Dragging = false;
     Grab(local.x, local.z);
   }
