@@ -22,6 +22,9 @@ constexpr float kPause = 0.5f;  // Seconds after each object.
 constexpr float kHidden = 4;    // Seconds with all of them hidden.
 constexpr float kClearPause = 1;
 constexpr float kGroupReach = 5;  // Units: the one limit of distance bands.
+// Pixels around the log, and below it for three buttons.
+constexpr float kPlateMargin = 16;
+constexpr float kButtonsHeight = 110;
 
 template <class T>
 std::vector<Ref<Node>> NodesOfActive() {
@@ -75,10 +78,10 @@ void fkdlsa::log(const std::string& line) {
 }
 
 void fkdlsa::OnFrame() {
-  const Vec2 screen = Screen::Size();
-  PanelRect place{0, 0, 0, 0};
+  const Vec2 log{std::floor(Screen::Size().x / 3), std::floor(Screen::Size().y / 5)};
+  PanelRect place{0, 0, log.x + kPlateMargin, log.y + kButtonsHeight};
   Panels::Plate("Bisection", place, false, [&] {
-    Panels::TextArea(text, {std::floor(screen.x / 3), std::floor(screen.y / 5)});
+    Panels::TextArea(text, log);
     if (Panels::Button("Check")) Start(Check());
     if (Panels::Button("Disable Canvas")) Start(DisableCanvas());
     if (Panels::Button("Disable Camera")) Start(DisableCamera());
