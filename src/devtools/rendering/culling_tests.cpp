@@ -37,7 +37,7 @@ std::vector<Ref<Node>> NodesOfActive() {
 
 }  // namespace
 
-KV_REGISTER(TestCulling, fkdlsa, CameraTest, CullingGroupBehaviour);
+KV_REGISTER(TestCulling, fkdlsa, CameraTest, CameraTestTest, CullingGroupBehaviour);
 
 void TestCulling::OnCreate() { layer = Camera::Main()->cullingMask.bits; }
 
@@ -120,6 +120,17 @@ Routine fkdlsa::DisableCamera() {
 
 void CameraTest::OnStart() {
   node->Get<Camera>()->targetTexture = Texture::RenderTarget(1, static_cast<int>(Screen::Size().y));
+}
+
+void CameraTestTest::OnStart() { cameras = Camera::All(); }
+
+void CameraTestTest::OnLateFrame() {
+  const Ref<Camera> own = node->Get<Camera>();
+  if (!own) return;
+  own->backdrops.clear();
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->targetTexture) own->backdrops.push_back(camera->targetTexture);
+  }
 }
 
 void CullingGroupBehaviour::OnEnable() {

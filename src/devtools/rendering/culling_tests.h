@@ -7,6 +7,7 @@
 
 namespace karvoss {
 
+class Camera;
 class MeshRenderer;
 class UiButton;
 
@@ -65,6 +66,19 @@ class CameraTest : public Component {
   void OnStart() override;
 
   KV_FIELDS(CameraTest, Component);
+};
+
+// Shows beneath its own camera's picture what the other cameras drew into their textures.
+class CameraTestTest : public Component {
+ public:
+  void OnStart() override;
+  // Rendering follows the late hooks.
+  void OnLateFrame() override;
+
+ private:
+  std::vector<Ref<Camera>> cameras;
+
+  KV_FIELDS(CameraTestTest, Component);
 };
 
 // A culling group over every other mesh renderer of the scene, with spheres that follow them.
