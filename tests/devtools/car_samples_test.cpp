@@ -1,4 +1,5 @@
 #include "devtools/car_samples/car_samples.h"
+#include "platform/physics/rigid_body.h"
 #include "platform/ui/ui_text.h"
 #include "support/scene_test.h"
 
@@ -91,6 +92,22 @@ TEST_F(CarSamplesTest, TheAutomaticDriverTurnsBackWhatTipsAndHoldsWhilePaused) {
 TEST_F(CarSamplesTest, TheFrameRateIsReadFourTimesASecond) {
   RunFrames(60);
   EXPECT_EQ(sample->FPSCounter->text, "FPS : 60.0");
+}
+
+TEST_F(CarSamplesTest, ATeleportSendsCarsToTheMirrorPlace) {
+  Build(
+      R"({"position": [10, 0, 0], "BoxCollider": {"size": [1, 10, 10], "isTrigger": true}, "CarTeleport": {}})");
+  const Ref<Node> car =
+      Build(R"({"position": [7, 2, 3], "RigidBody": {"useGravity": false}, "BoxCollider": {},
+                                  "FakeCar": {}})");
+  const Ref<Node> crate =
+      Build(R"({"position": [7, -2, 0], "RigidBody": {"useGravity": false}, "BoxCollider": {}})");
+  for (const Ref<Node>& body : {car, crate}) body->Get<RigidBody>()->SetVelocity({10, 0, 0});
+  RunFor(0.5);
+  EXPECT_LT(car->Position().x, -5);
+  EXPECT_NEAR(car->Position().y, 2, 0.01);
+  EXPECT_EQ(car->Position().z, 0);
+  EXPECT_GT(crate->Position().x, 10) << "without car controls it passes";
 }
 
 }  // namespace
