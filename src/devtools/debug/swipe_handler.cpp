@@ -27,6 +27,7 @@ void SwipeHandler::OnFrame() {
 
 bool SwipeHandler::AllMoved(float direction) const {
   const float needed = Screen::Size().y * kSwipePercentOfHeight / 100;
+  if (std::ssize(Input::Touches()) != std::ssize(allTouches)) return false;
   return std::ranges::all_of(Input::Touches(), [&](const Touch& touch) {
     const auto start = allTouches.find(touch.finger);
     return start != allTouches.end() && (touch.position.y - start->second.y) * direction >= needed;

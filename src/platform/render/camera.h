@@ -30,6 +30,9 @@ class Camera : public Component {
   Color background = kBlack;
   // When set, the camera draws into this (see Texture::RenderTarget) and not to the screen.
   std::shared_ptr<Texture> targetTexture;
+  // Stretched over the whole view, in order, after it is cleared and beneath everything it draws: such as
+  // what other cameras drew into their textures.
+  std::vector<std::shared_ptr<const Texture>> backdrops;
 
   // The first enabled camera tagged "MainCamera"; empty when there is none.
   static Ref<Camera> Main();

@@ -71,6 +71,7 @@ void CameraPainter::Paint(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, view_.pixels.x, view_.pixels.y);
   Clear();
+  PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
   // After the solids, so that only the sky that shows is paid for.
@@ -107,6 +108,14 @@ void CameraPainter::PaintSky() {
   DrawList sky;
   environment_->AddSky(sky, view_.pixels);
   device_.lists.Draw(sky, PixelsToClip(view_.pixels, 1));
+}
+
+void CameraPainter::PaintBackdrops() {
+  if (camera_.backdrops.empty()) return;
+  DrawList backdrops;
+  for (const std::shared_ptr<const Texture>& picture : camera_.backdrops)
+    backdrops.AddRect({.texture = picture}, {{0, 0}, view_.pixels}, kWhite);
+  device_.lists.Draw(backdrops, PixelsToClip(view_.pixels, 1));
 }
 
 void CameraPainter::PaintProjectors() {

@@ -42,6 +42,7 @@ class CameraPainter {
   const ShadowMap* PaintShadows();
   void Clear();
   void PaintSky();
+  void PaintBackdrops();
   void PaintProjectors();
   void PaintSeeThrough();
   Mat4 ToClip(const DrawQueue::Entry& entry) const;

@@ -4,6 +4,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
+#include "platform/render/texture.h"
 #include "support/scene_test.h"
 
 namespace karvoss {
@@ -98,6 +99,20 @@ TEST_F(Drawing, ASmallDrawingStaysSharpWhenShownLarge) {
   Build(R"({"SpriteRenderer": {"sprite": "Half", "size": 10}})");
   EXPECT_THAT(At({-0.2f, 0, 0}), Looks(kWhite));
   EXPECT_THAT(At({0.2f, 0, 0}), Looks(kBlack));
+}
+
+TEST_F(Drawing, BackdropsLieBeneathWhatTheCameraDraws) {
+  const auto slit = Build(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "depth": -1,
+                                                                    "clear": "Color", "cullingMask": "Water"}})")
+                        ->Get<Camera>();
+  slit->targetTexture = Texture::RenderTarget(100, 100);
+  Block({0, 0, 0}, kRed, "Water");
+  Block({3, 3, 0}, kGreen);
+  camera_->clear = CameraClear::Color;
+  camera_->backdrops = {slit->targetTexture};
+  EXPECT_THAT(At({0, 0, 0}), Looks(kRed)) << "what the other camera saw";
+  EXPECT_THAT(At({3, 3, 0}), Looks(kGreen));
+  EXPECT_THAT(At({-3, -3, 0}), Looks(kBlack)) << "the other camera's background";
 }
 
 TEST_F(Drawing, ShadowsProjectorsAndPointLightsFallWhereTheyShould) {
