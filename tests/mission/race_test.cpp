@@ -3,6 +3,7 @@
 #include "hub/logic_cross_menu.h"
 #include "mission/mission_test.h"
 #include "mission/modes/endless_match.h"
+#include "mission/scenery/toggles.h"
 #include "mission_ui/display/logic_hud_controller.h"
 #include "platform/app/application.h"
 #include "platform/scene/scenes.h"
@@ -209,6 +210,28 @@ TEST_F(RaceTest, SurvivalSkipsTheLastWaveListAndGrowsHarder) {
   EXPECT_TRUE(race->Result()->won);
   EXPECT_EQ(Save::progressGame().bestTime, survived);
   EXPECT_FALSE(Save::levels().GetLevelByID(0)->won);
+}
+
+TEST_F(RaceTest, DecorShowsNearTheCarByItsOwnOrTheCommonRadiusAndAnEmptyListDoesNothing) {
+  WriteMission("{}");
+  Begin();
+  Build(R"({"RadiusDisableDecor": {}})");
+  const Ref<Node> decor = Build(R"({"children": [{"name": "Shack", "position": [120, 0, 0]},
+      {"name": "Tower", "position": [200, 0, 0]}], "RadiusDisableDecor": {"listObject": [
+      {"obj": "Shack", "objCenter": "Shack", "radius": 10}, {"obj": "Tower", "objCenter": "Tower", "radius": 110}]}})");
+  const Ref<Node> shack = decor->FindChild("Shack"), tower = decor->FindChild("Tower");
+  const auto shown = [&] {
+    RunFrames(2);
+    return std::pair(shack->IsActive(), tower->IsActive());
+  };
+  MoveCarTo(100);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  decor->Get<RadiusDisableDecor>()->moreRadisOn = true;
+  EXPECT_EQ(shown(), std::pair(false, true));
+  MoveCarTo(190);
+  EXPECT_EQ(shown(), std::pair(false, true));
+  decor->Get<RadiusDisableDecor>()->moreRadisOn = false;
+  EXPECT_EQ(shown(), std::pair(false, true));
 }
 
 }  // namespace
