@@ -41,7 +41,7 @@ TEST_F(LevelReaderTest, AnUnusableFileIsNamedAndBuildsNothing) {
 
 TEST_F(LevelReaderTest, AMissingTemplateIsSkipped) {
   ExpectError("Boosters / Cake nonono");
-  ExpectError("Props/Piano");
+  ExpectError("There is no template for this object Props/Piano");
   Read(R"(<LevelInfo><decors><DecorItem><path>Props/Piano</path></DecorItem></decors><boosters>
           <BoostersInfo><goName>Fuel</goName><value>3</value></BoostersInfo>
           <BoostersInfo><goName>Cake</goName><value>9</value></BoostersInfo></boosters></LevelInfo>)",

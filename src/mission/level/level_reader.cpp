@@ -86,7 +86,7 @@ void Build(const TutorialTrig& info, Ref<Node> group) {
 
 void Build(const DecorItem& info, Ref<Node> group) {
   const Ref<Node> source = Templates::Load(info.path);
-  if (!source) return Log::Error("There is no template for the object {}", info.path);
+  if (!source) return Log::Error("{} object {}", "There is no template for this", info.path);
   Instantiate(source, info.pos, info.rotation, group)->SetLocalScale(info.scale);
 }
 

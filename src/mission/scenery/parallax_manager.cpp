@@ -36,7 +36,10 @@ Ref<Node> ParallaxManager::Init(Ref<Node> deco) {
 
 void ParallaxManager::OnCreate() {
   camera_ = Camera::Main();
-  if (!camera_) return SetEnabled(false);
+  if (!camera_) {
+    Log::Error("There is no cam. Snapping to Main");
+    return SetEnabled(false);
+  }
   const float distance = camera_->farClip - kBeforeFarPlane;
   frustumHeight_ = camera_->ViewHeightAt(distance);
   node->SetLocalPosition(kForward * distance);
