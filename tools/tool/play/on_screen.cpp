@@ -1,5 +1,7 @@
 #include "tool/play/on_screen.h"
 
+#include <regex>
+
 #include "platform/panels/panels.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/search.h"
 #include "platform/text/format.h"
+#include "platform/text/languages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/ui_control.h"
 #include "platform/ui/pointer/pointers.h"
@@ -86,6 +89,23 @@ std::string ShortPath(Ref<Node> node) {
   return Join({steps.end() - static_cast<int>(std::min(steps.size(), kPathLevelsShown)), steps.end()}, "/");
 }
 
+// Some keys are words, such as "Fuel", so a key counts only when it is no text of the language.
+bool IsUntranslatedKey(const std::string& text) {
+  if (!Languages::Has(text)) return false;
+  return std::ranges::none_of(Languages::Keys(),
+                              [&](const std::string& key) { return Languages::Text(key) == text; });
+}
+
+// A dotted name such as "shop.pack.0", a key shown in place of its text, or a gap such as "*", "{0}" or
+// "$(count)".
+bool LooksRaw(std::string_view text) {
+  static const std::regex kDottedKey(R"(^[A-Za-z]\w*\.[A-Za-z]\w*(\.\w+)*$)");
+  static const std::regex kGap(R"(\*|\{\d*\}|\$\(|^(todo|new text|placeholder|lorem\b))", std::regex::icase);
+  const std::string trimmed(Trim(text));
+  return IsUntranslatedKey(trimmed) || std::regex_search(trimmed, kDottedKey) ||
+         std::regex_search(trimmed, kGap);
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> OnScreen::NodesAt(std::string_view path) {
@@ -119,6 +139,14 @@ std::vector<std::string> OnScreen::ClippedTexts() {
     if (shown.overflows) clipped.push_back(fmt::format("{}: {}", ShortPath(shown.label->node), shown.text));
   }
   return clipped;
+}
+
+std::vector<std::string> OnScreen::RawTexts() {
+  std::vector<std::string> raw;
+  for (const ShownText& shown : VisibleTexts()) {
+    if (LooksRaw(shown.text)) raw.push_back(fmt::format("{}: {}", ShortPath(shown.label->node), shown.text));
+  }
+  return raw;
 }
 
 std::optional<Vec2> OnScreen::TapPoint(Ref<Node> node) {
