@@ -1,6 +1,7 @@
 #include "tool/play/on_screen.h"
 
 #include <regex>
+#include <typeinfo>
 
 #include "platform/panels/panels.h"
 #include "platform/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "platform/text/format.h"
 #include "platform/text/languages.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/ui_button.h"
 #include "platform/ui/controls/ui_control.h"
 #include "platform/ui/pointer/pointers.h"
 #include "platform/ui/ui_queries.h"
@@ -183,6 +185,19 @@ std::vector<Ref<Node>> OnScreen::Tappable() {
       FindNodes([](const Node& node) { return static_cast<bool>(node.Get<PressHandler>()); });
   std::erase_if(nodes, [](Ref<Node> node) { return !TapPoint(node); });
   return nodes;
+}
+
+// Kinds of button such as toggles act by themselves or have events of their own, so only plain ones count.
+std::vector<std::string> OnScreen::DeadButtons() {
+  std::vector<std::string> dead;
+  for (const Ref<Node>& node : Tappable()) {
+    const Ref<UiButton> button = node->Get<UiButton>();
+    if (!button) continue;
+    const UiButton& plain = *button;
+    if (typeid(plain) != typeid(UiButton)) continue;
+    if (!button->onClick && button->calls.empty()) dead.push_back(ShortPath(node));
+  }
+  return dead;
 }
 
 std::string OnScreen::Describe() {

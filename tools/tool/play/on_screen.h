@@ -31,6 +31,8 @@ class OnScreen {
   static std::string WhyUnreachable(std::string_view target);
   // Everything that would answer a tap.
   static std::vector<Ref<Node>> Tappable();
+  // The buttons among them that nothing listens to.
+  static std::vector<std::string> DeadButtons();
 
   // The scenes, texts and controls, for a person to read.
   static std::string Describe();
