@@ -98,11 +98,11 @@ bool IsUntranslatedKey(const std::string& text) {
                               [&](const std::string& key) { return Languages::Text(key) == text; });
 }
 
-// A dotted name such as "shop.pack.0", a key shown in place of its text, or a gap such as "*", "{0}" or
-// "$(count)".
+// A dotted name such as "shop.pack.0", a key shown in place of its text, a gap such as "*", "{0}" or
+// "$(count)", or a stand-in such as "New text".
 bool LooksRaw(std::string_view text) {
   static const std::regex kDottedKey(R"(^[A-Za-z]\w*\.[A-Za-z]\w*(\.\w+)*$)");
-  static const std::regex kGap(R"(\*|\{\d*\}|\$\(|^(todo|new text|placeholder|lorem\b))", std::regex::icase);
+  static const std::regex kGap(R"(\*|\{\d*\}|\$\(|^(new text|placeholder)$|^lorem ipsum)", std::regex::icase);
   const std::string trimmed(Trim(text));
   return IsUntranslatedKey(trimmed) || std::regex_search(trimmed, kDottedKey) ||
          std::regex_search(trimmed, kGap);
