@@ -64,7 +64,9 @@ TEST_F(HelpersTest, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
     EXPECT_EQ(MANLocalizationManager::Instance()->currentlyLanguageCode(), code) << culture;
   }
   EXPECT_EQ(MANLocalizationManager::GetWord("* Hours"), "* h");
+  ExpectError("There is no text \"no such key\"");
   EXPECT_EQ(MANLocalizationManager::GetWord("no such key"), "");
+  EXPECT_EQ(MANLocalizationManager::GetWordOrKey("no such key"), "no such key");
 
   std::string heard;
   MANLocalizationManager::Instance()->OnChangeLanguage +=

@@ -23,7 +23,8 @@ TEST(TableRules, EachBrokenRuleIsReportedWithItsPlace) {
       {"Config/CNFDisableWinter.json",
        R"({"type": "SCRCrossmenuDisableWinter", "_date": {"day": 30, "month": 2, "year": 2027}})"},
       {"defaultGameData.json", "{}"},
-      {"Languages/en-US/extra.json", R"({"lonely": "Only here", "* Hours": "* hrs"})"}};
+      {"Languages/en-US/extra.json", R"({"lonely": "Only here", "* Hours": "* hrs", "blank.one": " "})"},
+      {"Languages/es-ES/extra.json", R"({"blank.one": "blank.one"})"}};
   const char* faults[] = {"CNFTasksRelations, mission 0: \"Box\" is no kind of reward",
                           "mission 1: idCarOpen must be a boss car",
                           "mission 1: the daily mission 2 must not be a prerequisite",
@@ -37,7 +38,9 @@ TEST(TableRules, EachBrokenRuleIsReportedWithItsPlace) {
                           "CNFDisableWinter: there is no such date",
                           "there is no price car13_up_fuel4_time",
                           "\"lonely\" is missing in es-ES",
-                          "\"* Hours\" is \"* hr\" in another file"};
+                          "\"* Hours\" is \"* hr\" in another file",
+                          "\"blank.one\" is not written in en-US",
+                          "\"blank.one\" is not written in es-ES"};
 
   Profile::OpenTemporary();
   std::vector<std::filesystem::path> folders = Resources::PackagedFolders();

@@ -18,11 +18,14 @@ void MANLocalizationManager::OnCreate() {
 
 std::string MANLocalizationManager::GetWord(std::string_view key) {
   Instance();  // Its creation loads the player's language.
+  // Keys that code makes up escape the check, so a missing one is told of here.
+  if (!key.empty() && !Languages::Has(key)) Log::Error("There is no text \"{}\"", key);
   return Languages::Text(key);
 }
 
 std::string MANLocalizationManager::GetWordOrKey(std::string_view key) {
-  const std::string word = GetWord(key);
+  Instance();
+  const std::string& word = Languages::Text(key);
   return word.empty() ? std::string(key) : word;
 }
 

@@ -52,7 +52,7 @@ void GUITimerOpenNextBox::OnDisable() {
 }
 
 bool GUITimerOpenNextBox::Init(Callback<> close) {
-  localizedSkip->node->Get<UiText>()->text = FillIn(localizedSkip->Word(), FormatReal(timeSkip));
+  localizedSkip->FillIn(FormatReal(timeSkip));
   if (_gameObject->IsActive()) return false;
 
   AddBackAction({this, &GUITimerOpenNextBox::OnClose});

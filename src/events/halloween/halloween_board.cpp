@@ -23,8 +23,8 @@ void HalloweenBoard::Show() const {
   _plusObject->SetActive(!HasAllBlueprints(Helpers::HALLOWEENEVENTCAR));
   ShowProgress(_missionCountProgress, _progressLevels, event.CountEventWin(),
                static_cast<int>(ConfigLoader::TaskHalloween()->tasks.size()));
-  _day->text = FillIn(_localizationDay->Word(), event.playDayEvent + 1);
-  _dayRemains->text = FillIn(_localizationDays->Word(), HalloweenRules::DaysLeft());
+  _localizationDay->FillIn(event.playDayEvent + 1);
+  _localizationDays->FillIn(HalloweenRules::DaysLeft());
 }
 
 void HalloweenBoard::CountDown() const { _timeEnd->text = Duration(SecondsToLocalMidnight()); }

@@ -39,7 +39,7 @@ class TimedEventIntro : public EventIntro {
  public:
   void OnStart() override {
     EventIntro::OnStart();
-    text->text = FillIn(keyLocalization->Word(), Days());
+    keyLocalization->FillIn(Days());
   }
 
  private:

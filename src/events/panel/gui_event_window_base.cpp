@@ -23,9 +23,7 @@ void GUIEventWindowBase::SetActiveWindow(bool shown) {
   node->SetActive(shown);
 }
 
-void GUIEventWindowBase::InitializationLockedWindow() const {
-  lockedText->text = FillIn(localizedLockedText->Word(), OpenWithLevel());
-}
+void GUIEventWindowBase::InitializationLockedWindow() const { localizedLockedText->FillIn(OpenWithLevel()); }
 
 void GUIEventWindowBase::SetLockEventWindow(bool locked) {
   parentLocked->SetActive(locked);

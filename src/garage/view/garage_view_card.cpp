@@ -114,7 +114,7 @@ void GUIGarageView::ShowLockedCar(int carIndex, bool show, int needLevel) const 
   for (const auto& [car, notice] : {std::pair{Helpers::ATOMCAR, lockedLocalizedCarVovodozud},
                                     std::pair{Helpers::BOSSEVENTCAR, lockedLocalizedCarVeridirerov}}) {
     SetShown(notice, show && carIndex == car);
-    notice->node->Get<UiText>()->text = FillIn(notice->Word(), needLevel);
+    notice->FillIn(needLevel);
   }
 }
 

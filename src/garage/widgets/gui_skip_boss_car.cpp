@@ -55,7 +55,7 @@ void GUISkipBossCar::OnFrame() {
   _priceSkip->SetNumber(_price);
   const int whole = TruncateToInt(seconds);
   _timer->text = fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
-  _skipText->text = FillIn(_localized->Word(), _skipTime);
+  _localized->FillIn(_skipTime);
 }
 
 void GUISkipBossCar::WatchVideo() {

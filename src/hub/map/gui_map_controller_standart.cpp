@@ -153,11 +153,37 @@ void GUIMapControllerStandart::MapToPoint(Ref<GUIMapPointBase> point, bool insta
 }
 
 void GUIMapControllerStandart::ScrollTo(Vec2 position) {
+  Place(position);
+  aim_ = Middle();
+}
+
+void GUIMapControllerStandart::Place(Vec2 position) {
   _scroll->content->SetAnchoredPosition(position);
   const Vec2 scrolled = _scroll->NormalizedPosition();
   _scroll->SetHorizontalPosition(Clamp01(scrolled.x));
   _scroll->SetVerticalPosition(Clamp01(scrolled.y));
   _scroll->velocity = {};
+}
+
+void GUIMapControllerStandart::OnEnable() {
+  viewSize_ = {};
+  GUIMapControllerBase::OnEnable();
+}
+
+// A new shape of window moves the map's ends, and would leave the view where the old ends put it; the map
+// keeps the spot that was in the middle of the view there instead, as far as the new ends allow.
+void GUIMapControllerStandart::OnLateFrame() {
+  const Vec2 size = UiRect::AreaOf(_scroll->content->node->Parent()).Size();
+  if (size != viewSize_ && viewSize_ != Vec2{} && !scrolling_.IsRunning()) {
+    Place(_scroll->content->AnchoredPosition() + Middle() - aim_);
+  } else if (_scroll->IsDragged() || _scroll->velocity != Vec2{}) {
+    aim_ = Middle();
+  }
+  viewSize_ = size;
+}
+
+Vec2 GUIMapControllerStandart::Middle() const {
+  return UiRect::AreaOf(_scroll->content->node->Parent()).Centre() - _scroll->content->AreaInParent().min;
 }
 
 Routine GUIMapControllerStandart::StartShowAnim(std::vector<Ref<FogLocationObj>> needToHide) {

@@ -14,6 +14,8 @@ class GUIMapControllerStandart : public GUIMapControllerBase {
  public:
   void Initialization(const std::string& bluePrint) override;
   void SelectedTask(int idMission) override;
+  void OnEnable() override;
+  void OnLateFrame() override;
 
  private:
   void ClearFilterMap() override;
@@ -29,6 +31,9 @@ class GUIMapControllerStandart : public GUIMapControllerBase {
   Ref<GUIMapPointBase> DefaultPoint() const;
   void MapToPoint(Ref<GUIMapPointBase> point, bool instantly);
   void ScrollTo(Vec2 position);
+  // Moves the content there, as far as its ends allow.
+  void Place(Vec2 position);
+  Vec2 Middle() const;
   Routine StartShowAnim(std::vector<Ref<FogLocationObj>> needToHide);
   void SetHeadersCheck();
 
@@ -41,6 +46,10 @@ class GUIMapControllerStandart : public GUIMapControllerBase {
   Ref<Node> _totalProgress;  // Gives way to the briefing.
   Ref<Node> _buttonGamePlus;
   RoutineHandle scrolling_;
+  // The spot of the map in the middle of the view, from the content's lower left corner, as the player or a
+  // scroll last left it; and the size of the view in the last frame.
+  Vec2 aim_{};
+  Vec2 viewSize_{};
 
   KV_FIELDS(GUIMapControllerStandart, GUIMapControllerBase, _scroll, _saloon, _fogs, _headers, _bossProgress,
             _animationMissionPanel, _totalProgress, _buttonGamePlus);

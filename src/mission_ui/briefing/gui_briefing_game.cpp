@@ -104,7 +104,7 @@ void GUIBriefingGame::ShowObjective() {
   for (const MissionNames& block : namesMission) block.go->SetActive(block.typeTask == objective);
   const Ref<UiText> label = MANTaskManager::CountsKills(objective) ? MissionName() : nullptr;
   if (const Ref<LocalizedText> words = label ? label->node->Get<LocalizedText>() : nullptr) {
-    label->text = FillIn(words->Word(), running_mission::Task().needValue);
+    words->FillIn(running_mission::Task().needValue);
   }
 }
 

@@ -49,11 +49,22 @@ const Table& CurrentTable() {
   return currentTable;
 }
 
+// A text that is empty, or that is its own dotted key, was never written.
+void CheckWritten(const Table& table, const std::string& code) {
+  for (const auto& [key, text] : table) {
+    const bool dotted = Contains(key, ".") && !Contains(key, " ");
+    if (Trim(text).empty() || (dotted && text == key))
+      Log::Error("The text \"{}\" is not written in {}", key, code);
+  }
+}
+
 void CheckTranslations() {
   const std::vector<Language> languages = Languages::Supported();
   const Table original = ReadTable(languages.at(0).code);
+  CheckWritten(original, languages[0].code);
   for (const Language& language : std::span(languages).subspan(1)) {
     const Table translation = ReadTable(language.code);
+    CheckWritten(translation, language.code);
     for (const auto& [key, text] : original) {
       if (!translation.contains(key)) {
         Log::Error("The text \"{}\" is missing in {}", key, language.code);

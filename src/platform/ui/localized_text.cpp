@@ -1,6 +1,7 @@
 #include "platform/ui/localized_text.h"
 
 #include "platform/resources/content_checks.h"
+#include "platform/text/format.h"
 #include "platform/text/languages.h"
 #include "platform/ui/ui_text.h"
 
@@ -29,7 +30,15 @@ void LocalizedText::SetKey(std::string newKey) {
 }
 
 void LocalizedText::Rewrite() {
-  if (!key.empty()) node->Get<UiText>()->text = Word();
+  if (key.empty()) return;
+  // A key that code picks at run time escapes the check, so a missing one is told of here.
+  if (!Languages::Has(key)) Log::Error("{}: there is no text \"{}\"", node->Path(), key);
+  node->Get<UiText>()->text = value_ ? karvoss::FillIn(Word(), *value_) : Word();
+}
+
+void LocalizedText::FillIn(std::string value) {
+  value_ = std::move(value);
+  Rewrite();
 }
 
 void LocalizedText::OnEnable() {

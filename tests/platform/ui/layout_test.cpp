@@ -4,6 +4,7 @@
 #include "platform/text/languages.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/ui_scroll_view.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/ui_queries.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
@@ -92,6 +93,20 @@ TEST_F(LayoutTest, ALocalisedLabelKeepsWhatCodeWroteUntilTheLanguageChanges) {
   EXPECT_FALSE(VisibleTexts().at(0).overflows);
   UiRect::Of(label->node)->SetSize({8, 8});
   EXPECT_TRUE(VisibleTexts().at(0).overflows);
+}
+
+TEST_F(LayoutTest, AFilledInLabelKeepsItsValueAcrossLanguagesAndAMissingKeyIsAnError) {
+  const auto label =
+      Add(R"({"template": "Kit/Label", "with": {"key": "* Hours"}})")->node->Get<LocalizedText>();
+  label->FillIn(3);
+  const Ref<UiText> text = label->node->Get<UiText>();
+  EXPECT_EQ(text->text, "3 hr");
+  Languages::Load("es-ES");
+  EXPECT_EQ(text->text, "3 h");
+
+  ExpectError("there is no text \"no.such.key\"");
+  label->SetKey("no.such.key");
+  EXPECT_EQ(text->text, "");
 }
 
 }  // namespace

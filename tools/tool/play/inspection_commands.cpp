@@ -105,6 +105,8 @@ KV_SCRIPT_QUERY("visible", [](Words& words) -> Json { return OnScreen::IsVisible
 KV_SCRIPT_QUERY("tappable",
                 [](Words& words) -> Json { return OnScreen::TapPoint(words.Text()).has_value(); });
 KV_SCRIPT_QUERY("clipped", [](Words&) -> Json { return Join(OnScreen::ClippedTexts(), " | "); });
+KV_SCRIPT_QUERY("raw", [](Words&) -> Json { return Join(OnScreen::RawTexts(), " | "); });
+KV_SCRIPT_QUERY("dead-buttons", [](Words&) -> Json { return Join(OnScreen::DeadButtons(), " | "); });
 KV_SCRIPT_QUERY("active", [](Words& words) -> Json { return CountActive(words) != 0; });
 KV_SCRIPT_QUERY("count", &CountActive);
 KV_SCRIPT_QUERY("field", &ReadField);

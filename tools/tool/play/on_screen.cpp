@@ -1,5 +1,8 @@
 #include "tool/play/on_screen.h"
 
+#include <regex>
+#include <typeinfo>
+
 #include "platform/panels/panels.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
@@ -7,7 +10,9 @@
 #include "platform/scene/scenes.h"
 #include "platform/scene/search.h"
 #include "platform/text/format.h"
+#include "platform/text/languages.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls/ui_button.h"
 #include "platform/ui/controls/ui_control.h"
 #include "platform/ui/pointer/pointers.h"
 #include "platform/ui/ui_queries.h"
@@ -86,6 +91,23 @@ std::string ShortPath(Ref<Node> node) {
   return Join({steps.end() - static_cast<int>(std::min(steps.size(), kPathLevelsShown)), steps.end()}, "/");
 }
 
+// Some keys are words, such as "Fuel", so a key counts only when it is no text of the language.
+bool IsUntranslatedKey(const std::string& text) {
+  if (!Languages::Has(text)) return false;
+  return std::ranges::none_of(Languages::Keys(),
+                              [&](const std::string& key) { return Languages::Text(key) == text; });
+}
+
+// A dotted name such as "shop.pack.0", a key shown in place of its text, a gap such as "*", "{0}" or
+// "$(count)", or a stand-in such as "New text".
+bool LooksRaw(std::string_view text) {
+  static const std::regex kDottedKey(R"(^[A-Za-z]\w*\.[A-Za-z]\w*(\.\w+)*$)");
+  static const std::regex kGap(R"(\*|\{\d*\}|\$\(|^(new text|placeholder)$|^lorem ipsum)", std::regex::icase);
+  const std::string trimmed(Trim(text));
+  return IsUntranslatedKey(trimmed) || std::regex_search(trimmed, kDottedKey) ||
+         std::regex_search(trimmed, kGap);
+}
+
 }  // namespace
 
 std::vector<Ref<Node>> OnScreen::NodesAt(std::string_view path) {
@@ -119,6 +141,14 @@ std::vector<std::string> OnScreen::ClippedTexts() {
     if (shown.overflows) clipped.push_back(fmt::format("{}: {}", ShortPath(shown.label->node), shown.text));
   }
   return clipped;
+}
+
+std::vector<std::string> OnScreen::RawTexts() {
+  std::vector<std::string> raw;
+  for (const ShownText& shown : VisibleTexts()) {
+    if (LooksRaw(shown.text)) raw.push_back(fmt::format("{}: {}", ShortPath(shown.label->node), shown.text));
+  }
+  return raw;
 }
 
 std::optional<Vec2> OnScreen::TapPoint(Ref<Node> node) {
@@ -155,6 +185,19 @@ std::vector<Ref<Node>> OnScreen::Tappable() {
       FindNodes([](const Node& node) { return static_cast<bool>(node.Get<PressHandler>()); });
   std::erase_if(nodes, [](Ref<Node> node) { return !TapPoint(node); });
   return nodes;
+}
+
+// Kinds of button such as toggles act by themselves or have events of their own, so only plain ones count.
+std::vector<std::string> OnScreen::DeadButtons() {
+  std::vector<std::string> dead;
+  for (const Ref<Node>& node : Tappable()) {
+    const Ref<UiButton> button = node->Get<UiButton>();
+    if (!button) continue;
+    const UiButton& plain = *button;
+    if (typeid(plain) != typeid(UiButton)) continue;
+    if (!button->onClick && button->calls.empty()) dead.push_back(ShortPath(node));
+  }
+  return dead;
 }
 
 std::string OnScreen::Describe() {

@@ -22,6 +22,8 @@ class OnScreen {
   static bool ShowsText(std::string_view words);
   // The visible texts that do not fit their place.
   static std::vector<std::string> ClippedTexts();
+  // The visible texts that look like a key that was never translated, or a gap that was never filled in.
+  static std::vector<std::string> RawTexts();
 
   // A pixel at which a finger would land on the target; nothing when it is hidden, covered or switched off.
   static std::optional<Vec2> TapPoint(std::string_view target);
@@ -29,6 +31,8 @@ class OnScreen {
   static std::string WhyUnreachable(std::string_view target);
   // Everything that would answer a tap.
   static std::vector<Ref<Node>> Tappable();
+  // The buttons among them that nothing listens to.
+  static std::vector<std::string> DeadButtons();
 
   // The scenes, texts and controls, for a person to read.
   static std::string Describe();
