@@ -5,6 +5,7 @@
 #include "core/save/shop.h"
 #include "mission/mission_test.h"
 #include "mission/objectives/mission_booking.h"
+#include "platform/time/clock.h"
 
 namespace karvoss {
 namespace {
@@ -76,6 +77,37 @@ TEST_F(BookingTest, EventCarsComeWithFirstWinsOnly) {
   for (const int id : {3000, 0}) Book(id, LevelType::zovorevad);
   EXPECT_EQ(std::tuple(Save::shop().cars.at(12).bluePrint, Save::progressGame().winToday), std::tuple(1, 1));
   EXPECT_TRUE(Save::zovorevad().GetLevelByID(1, LevelType::zovorevad)->activatedLevel);
+}
+
+TEST_F(BookingTest, AMissionInAnOwnedBossCarCoolsItDownAndHandsBackTheUsualCar) {
+  WriteMission("{}");
+  WriteTable("TaskWasteland", R"({"id": 0})");
+  WriteTable("TaskBossEvents", R"({"id": 1000, "customCars": true})");
+  const DateTime now = Clock::UtcNow();
+  struct Case {
+    LevelType type;
+    int id;
+    int chosen;
+    bool won;
+    std::optional<DateTime> cooledUntil;  // Of the chosen car; none when it is left as it was.
+  };
+  // Car 6 rests 20 minutes, car 9 50. Zovorevad is driven in its own car, a custom-car mission in the lent
+  // one.
+  for (const auto& [type, id, chosen, won, cooledUntil] :
+       {Case{LevelType::normal, 0, 6, true, now.AddMinutes(20)},
+        Case{LevelType::normal, 0, 9, false, now.AddMinutes(50)},
+        Case{LevelType::zovorevad, 0, 6, true, std::nullopt},
+        Case{LevelType::bosscarIvent, 1000, 6, true, std::nullopt},
+        Case{LevelType::normal, 0, 3, true, std::nullopt}}) {
+    for (const int car : {3, 6, 9}) Save::shop().cars.at(car) = {.bought = true, .isSpecialCar = car > 3};
+    Save::progressGame().choosenNoBossCar = 2;
+    Save::progressGame().choosenCar = chosen;
+    Book(id, type, {.won = won});
+    const auto& saved = Save::shop().cars.at(chosen);
+    EXPECT_EQ(saved.timeNextPlay, cooledUntil.value_or(DateTime())) << chosen;
+    EXPECT_EQ(saved.IsCoolingDown(), cooledUntil.has_value()) << chosen;
+    EXPECT_EQ(Save::progressGame().choosenCar, cooledUntil ? 2 : chosen);
+  }
 }
 
 TEST_F(BookingTest, ABossIsAPlainRaceOnceRewardedAndAnUnknownIdIsUnplayed) {

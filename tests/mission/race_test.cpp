@@ -1,5 +1,6 @@
 #include "core/app/man_game_manager.h"
 #include "core/save/shop.h"
+#include "garage/model/gui_garage_model.h"
 #include "hub/logic_cross_menu.h"
 #include "mission/mission_test.h"
 #include "mission/modes/endless_match.h"
@@ -7,6 +8,7 @@
 #include "mission_ui/display/logic_hud_controller.h"
 #include "platform/app/application.h"
 #include "platform/scene/scenes.h"
+#include "platform/time/clock.h"
 #include "vehicles/enemies/enemy_controller_base.h"
 #include "vehicles/enemies/enemy_manager.h"
 #include "vehicles/player/player_manager.h"
@@ -176,6 +178,50 @@ TEST_F(RaceTest, AMissingBossDialogueLeavesTheTimeRunning) {
   RunFor(0.5);
   EXPECT_EQ(race->enemyManager->CountEnemies(), 1) << "a row beyond the table means its last";
   EXPECT_GT(Time::Scale(), 1);
+}
+
+// Loses a mission in boss car 6, which cools it down, and asks for a restart.
+class BossCarRestTest : public MissionTest {
+ protected:
+  void LoseInCar6AndRestart(std::string_view row) {
+    WriteContent("Garage/GarageScene.scene.json", R"({"children": []})");
+    WriteMission(row);
+    Save::shop().cars.at(6) = {.bought = true, .isSpecialCar = true};
+    Save::progressGame().choosenNoBossCar = 0;
+    Save::progressGame().choosenCar = 6;
+    Begin();
+    EXPECT_EQ(race->playerControlls->node->name, "Car06");
+    race->OnTaskState(false, Ending::Dead);
+    RunToResult();
+    EXPECT_TRUE(Save::shop().cars.at(6).IsCoolingDown());
+    LogicHUDController::Instance()->SetValue("Reset");
+    ASSERT_TRUE(RunUntil([] { return !MANGameManager::transiting; }));
+  }
+};
+
+TEST_F(BossCarRestTest, ARestartIsInTheUsualCar) {
+  LoseInCar6AndRestart("{}");
+  EXPECT_EQ(Scenes::Active(), "Road");
+  ASSERT_TRUE(
+      RunUntil([] { return MANBaseManager::Instance() && MANBaseManager::Instance()->playerControlls; }));
+  EXPECT_EQ(MANBaseManager::Instance()->playerControlls->node->name, "Car00");
+}
+
+TEST_F(BossCarRestTest, ARestartOfAMissionThatNeedsTheCarOpensTheGarageOnIt) {
+  LoseInCar6AndRestart(R"({"onlyOneCar": true, "needCar": 6})");
+  EXPECT_EQ(Scenes::Active(), "GarageScene");
+  EXPECT_EQ(GUIGarageModel::LoadToCar, 6);
+  EXPECT_EQ(MANGameManager::CurrentState(), MANGameManager::eStates::Garage);
+}
+
+TEST_F(BossCarRestTest, ACarChosenWhileItRestsStaysBehind) {
+  WriteMission("{}");
+  Save::shop().cars.at(6) = {
+      .bought = true, .isSpecialCar = true, .timeNextPlay = Clock::UtcNow().AddMinutes(1)};
+  Save::progressGame().choosenCar = 6;
+  Begin();
+  EXPECT_EQ(race->playerControlls->node->name, "Car00");
+  EXPECT_EQ(Save::progressGame().choosenCar, 0);
 }
 
 TEST_F(RaceTest, AnUnreadableLevelFileLeadsBackToTheHub) {

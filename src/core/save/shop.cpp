@@ -14,6 +14,10 @@ int ProgressCokies::Shop::Car::UpgradeByKey(std::string_view key) const {
   return key == "Armor" ? armorProgress : 0;
 }
 
+bool ProgressCokies::Shop::Car::IsCoolingDown() const {
+  return isSpecialCar && bought && timeNextPlay > Clock::UtcNow();
+}
+
 void ProgressCokies::Shop::SetMoney(int value, std::string_view, std::string_view) {
   money += value;
   if (value > 0) {

@@ -17,6 +17,8 @@ struct ProgressCokies::Shop {
     int BluePrint() const { return bluePrint; }
     // Unlike a write to the field, this moves `bluePrintShow` along.
     void SetBluePrint(int value) { bluePrintShow += value - std::exchange(bluePrint, value); }
+    // An owned special car rests for a while after every mission, and cannot be taken into another.
+    bool IsCoolingDown() const;
 
     bool bought = false;
     bool building = false;

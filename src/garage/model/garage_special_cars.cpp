@@ -37,6 +37,8 @@ void GUIGarageModel::CheckCooldown() const {
 }
 
 void GUIGarageModel::BossCarSkip(int price) {
+  // A second tap within the frame of the first finds nothing left to pay for.
+  if (!SavedCar(currentCar).IsCoolingDown()) return;
   if (ProgressCokies::shop().premMoney < price) {
     return GUIUpperPanel::Instance()->OpenWindowShop(GUIShopPanel::eTypePanel::Premium, price,
                                                      SCRShopMagazine::eTypeShopBuy::Coins);

@@ -109,7 +109,7 @@ void GUIGarageModel::OnDisable() {
 void GUIGarageModel::GetBack() {
   const auto& car = SavedCar(currentCar);
   auto& progress = ProgressCokies::progressGame();
-  if (car.bought && (!car.isSpecialCar || car.timeNextPlay <= Clock::UtcNow())) {
+  if (car.bought && !car.IsCoolingDown()) {
     progress.choosenCar = currentCar;
     if (!car.isSpecialCar) progress.choosenNoBossCar = currentCar;
   }

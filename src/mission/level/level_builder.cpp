@@ -33,6 +33,24 @@ void SendToGarageFor(int car) {
   MANGameManager::LoadScene(MANGameManager::eScenes::GarageScene, true, true);
 }
 
+// A mission that needs a car the player cannot take now opens the garage on it: to be bought, or to wait
+// out or skip its cooldown. Any other mission leaves a cooling car behind for the usual one.
+bool TakeCar(const TaskItem& task) {
+  ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
+  if (!task.onlyOneCar) {
+    if (ProgressCokies::shop().cars.at(progress.choosenCar).IsCoolingDown())
+      progress.choosenCar = progress.choosenNoBossCar;
+    return true;
+  }
+  const ProgressCokies::Shop::Car& needed = ProgressCokies::shop().cars.at(task.needCar);
+  if (!needed.bought || needed.IsCoolingDown()) {
+    SendToGarageFor(task.needCar);
+    return false;
+  }
+  progress.choosenCar = task.needCar;
+  return true;
+}
+
 void SwitchToBossEvent() {
   if (const auto switcher = LevelBossEventChange::Instance()) switcher->ChangeBoss();
 }
@@ -65,13 +83,7 @@ KV_REGISTER(MANLevelBuilder);
 
 bool MANLevelBuilder::LoadLevel(int id, ETypeConfigLevel type, bool fuelDecrease) {
   const TaskItem& task = *ConfigLoader::GetConfigs(type)->Task(id);
-  if (task.onlyOneCar) {
-    if (!ProgressCokies::shop().cars.at(task.needCar).bought) {
-      SendToGarageFor(task.needCar);
-      return false;
-    }
-    ProgressCokies::progressGame().choosenCar = task.needCar;
-  }
+  if (!TakeCar(task)) return false;
   TypeLevel = type;
   tutorial = false;
   taskId = id;
@@ -80,6 +92,7 @@ bool MANLevelBuilder::LoadLevel(int id, ETypeConfigLevel type, bool fuelDecrease
 
 bool MANLevelBuilder::Restart(int id) {
   const TaskItem& task = *ConfigLoader::GetConfigs(TypeLevel)->Task(id);
+  if (!testScene && !TakeCar(task)) return false;
   taskId = testScene ? -1 : id;
   return MANGameManager::LoadLevelScene(testScene ? prevScene : task.sceneLoad,
                                         MANGameManager::IsNeedFuel(task.task), true);

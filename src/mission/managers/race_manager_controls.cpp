@@ -67,7 +67,7 @@ void MANRaceManager::Swiped(int dir) {
 void MANRaceManager::RestartMission() {
   if (MANLevelBuilder::Restart(taskId)) {
     MANGameManager::StateChange(MANGameManager::eStates::Game);
-  } else {
+  } else if (!MANGameManager::transiting) {  // Unless it went to the garage for the mission's car.
     MANGameManager::StateChange(MANGameManager::eStates::CrossMenu);
     LoadHub();
   }

@@ -12,6 +12,8 @@
 #include "core/save/mine.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
+#include "mission/level/level_builder.h"
+#include "platform/time/clock.h"
 #include "services/analytics_manager.h"
 #include "services/game_wrapper.h"
 
@@ -35,6 +37,13 @@ void GiveBlueprint(int car) {
 void GiveBlueprintUnlessBuilt(int car) {
   const ProgressCokies::Shop::Car& saved = ProgressCokies::shop().cars.at(car);
   if (!saved.bought && !saved.building) GiveBlueprint(car);
+}
+
+// The garage car that the mission was played with; none when the mission lends its own.
+std::optional<int> CarInPlay(const SCRTasksRelations::TaskItem& task,
+                             MANLevelBuilder::ETypeConfigLevel type) {
+  if (task.customCars || MANLevelBuilder::testScene) return std::nullopt;
+  return type == zovorevad ? Helpers::ATOMCAR : ProgressCokies::progressGame().choosenCar;
 }
 
 std::string AnalyticsSuffix(MANLevelBuilder::ETypeConfigLevel type) {
@@ -64,6 +73,7 @@ void MissionBooking::Book() {
   ChangeAnaliticks();
   CountResult();
   if (result_.won && type_ == bosscarIvent) CheckBossCarEvent();
+  RestTheCar();
 }
 
 void MissionBooking::CloseDailyTask() {
@@ -154,6 +164,17 @@ void MissionBooking::CheckBossCarEvent() const {
     return RecordOf(*mission, bosscarIvent)->won;
   };
   if (!missions.empty() && std::ranges::all_of(missions, isWon)) ++stage;
+}
+
+// A special car cools down after every mission, won or lost, and the player is back in their usual car.
+void MissionBooking::RestTheCar() const {
+  const std::optional<int> car = CarInPlay(task_, type_);
+  if (!car) return;
+  ProgressCokies::Shop::Car& saved = ProgressCokies::shop().cars.at(*car);
+  if (!saved.isSpecialCar || !saved.bought) return;
+  saved.timeNextPlay = Clock::UtcNow().AddMinutes(ConfigLoader::CarUpgrade()->Cars.at(*car).TimeReload);
+  ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
+  progress.choosenCar = progress.choosenNoBossCar;
 }
 
 }  // namespace karvoss

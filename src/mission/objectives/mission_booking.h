@@ -37,6 +37,7 @@ class MissionBooking {
   void ChangeAnaliticks() const;
   void CountResult();
   void CheckBossCarEvent() const;
+  void RestTheCar() const;
 
   const SCRTasksRelations::TaskItem& task_;
   MANLevelBuilder::ETypeConfigLevel type_;
