@@ -38,6 +38,17 @@ TEST_F(SkinnerTest, LevelsReplaceOrAddPartsAndRebindTheWheels) {
   EXPECT_FALSE(skinner->ActiveWeapon() || Shown("Weapon4"));
 }
 
+TEST_F(SkinnerTest, PartsThatAreGoneAreSkipped) {
+  skinner->_weapons.at(1).mainGo->DestroyNow();
+  skinner->_damageUp.at(2).changeSkin.front()->DestroyNow();
+  skinner->destroyParticleSystems.emplace_back();
+  skinner->SetWeapon(2);
+  skinner->SetDestroySkinner(false);
+  skinner->DisableRocket();
+  EXPECT_EQ(skinner->ActiveWeapon()->name, "Weapon2");
+  EXPECT_FALSE(Shown("Rack0") || Shown("Rack4"));
+}
+
 TEST_F(SkinnerTest, APreviewPulsesUntilItIsFitted) {
   skinner->SetArmorUpgrade(1, true, true);
   const auto plate = Shown("Armor1");

@@ -115,7 +115,9 @@ void CONSkinnerController::OnFrame() {
 
 void CONSkinnerController::DisableRocket() {
   for (const SkinItem& level : _damageUp) {
-    if (!level.changeSkin.empty()) level.changeSkin.front()->Parent()->SetActive(false);
+    const Ref<Node> mount =
+        level.changeSkin.empty() || !level.changeSkin.front() ? nullptr : level.changeSkin.front()->Parent();
+    if (mount) mount->SetActive(false);
   }
 }
 
@@ -123,7 +125,7 @@ void CONSkinnerController::SetWeapon(int skin) {
   if (_weapons.empty()) return;
   const int count = static_cast<int>(_weapons.size());
   weapon = Clamp(skin, -1, count - 1);
-  for (int i = 0; i < count; ++i) _weapons[i].mainGo->SetActive(i == weapon);
+  for (int i = 0; i < count; ++i) Show({_weapons[i].mainGo}, i == weapon);
 }
 
 Ref<Node> CONSkinnerController::ActiveWeapon() const {
@@ -135,7 +137,9 @@ void CONSkinnerController::SetShowShooter(bool show) {
 }
 
 void CONSkinnerController::SetDestroySkinner(bool enable) {
-  for (const Ref<ParticleSystem>& effect : destroyParticleSystems) effect->node->SetActive(enable);
+  for (const Ref<ParticleSystem>& effect : destroyParticleSystems) {
+    if (effect) effect->node->SetActive(enable);
+  }
 }
 
 // Returns the meshes that take the look.
