@@ -6,6 +6,7 @@
 #include "core/save/levels.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
+#include "garage/model/gui_garage_model.h"
 #include "platform/app/application.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/clock.h"
@@ -23,6 +24,7 @@ using GameState = MANGameManager::eStates;
 constexpr double kLongestMission = 300;         // Real seconds.
 constexpr double kLongestCampaign = 12 * 3600;  // Seconds of play.
 constexpr int kLossesToGiveUp = 3;
+constexpr int kTopLevel = ProgressCokies::Shop::Car::kHighestLevel;
 constexpr int kGamePlusMissionsToPlay = 1;
 // A screen that shows the same words for so long, whatever is pressed, is a dead end.
 constexpr double kLongestStandstill = 180;
@@ -79,16 +81,10 @@ void Settle() {
     throw Failure("a scene change does not end");
 }
 
-const ProgressCokies::Shop::Car& CarInUse() {
-  return ProgressCokies::shop().cars.at(ProgressCokies::progressGame().choosenCar);
-}
-
 // What a row of the table says about one mission.
 struct Tally {
-  std::string name;
   int tries = 0;
   int coinsEarned = 0;
-  bool won = false;
 };
 
 class Player {
@@ -96,8 +92,8 @@ class Player {
   void Play() {
     Playthrough::Step();
     changedAt_ = Time::Real();
-    fmt::print("{:<10} {:>5} {:<14} {:>9} {:>7} {:>8} {:>8}\n", "mission", "tries", "car", "levels", "coins",
-               "played", "waited");
+    fmt::print("{:<10} {:>5}  {:<14} {:<7} {:>7} {:>7} {:>8} {:>8}\n", "mission", "tries", "car", "levels",
+               "earned", "coins", "played", "waited");
     while (!IsFinished()) {
       Move();
       CheckForDeadEnd();
@@ -150,30 +146,30 @@ class Player {
     const bool isGamePlus = ProgressCokies::progressGame().PlayGamePlus;
     const std::string name = fmt::format("{}{}", task.name, isGamePlus ? "+" : "");
     Tally& tally = tallies_[name];
-    tally.name = name;
     ++tally.tries;
     tally.coinsEarned += coins;
     if (!verdict.won) {
       if (++lossesRunning_ >= kLossesToGiveUp) {
-        PrintRow(tally, "stopped");
+        PrintRow(name, tally, "stopped", waited_);
         throw Failure("{} was lost {} times running: {}", name, lossesRunning_, EnumName(verdict.reason));
       }
       return;
     }
     lossesRunning_ = 0;
-    tally.won = true;
     ++missionsWon_;
     if (isGamePlus) ++gamePlusWins_;
-    PrintRow(tally, "");
+    PrintRow(name, tally, "", waited_);
+    tally = {};  // A mission of stages is offered again.
   }
 
-  void PrintRow(const Tally& tally, std::string_view remark) const {
-    const ProgressCokies::Shop::Car& car = CarInUse();
+  // Levels are those of rockets, armour, engine and tank.
+  static void PrintRow(std::string_view name, const Tally& tally, std::string_view remark, double waited) {
     const int index = ProgressCokies::progressGame().choosenCar;
-    fmt::print("{:<10} {:>5} {:>2} {:<11} {}/{}/{}/{} {:>7} {:>6.1f} m {:>6.1f} m {}\n", tally.name,
+    const ProgressCokies::Shop::Car& car = ProgressCokies::shop().cars.at(index);
+    fmt::print("{:<10} {:>5}  {:>2} {:<11} {}/{}/{}/{} {:>7} {:>7} {:>6.1f} m {:>6.1f} m {}\n", name,
                tally.tries, index, ConfigLoader::CarUpgrade()->Cars.at(index).NameCar, car.damageProgress,
-               car.armorProgress, car.speedProgress, car.fuelProgress, ProgressCokies::shop().Money(),
-               Time::Real() / 60, waited_ / 60, remark);
+               car.armorProgress, car.speedProgress, car.fuelProgress, tally.coinsEarned,
+               ProgressCokies::shop().Money(), Time::Real() / 60, waited / 60, remark);
     std::fflush(stdout);
   }
 
@@ -222,16 +218,58 @@ class Player {
 
   void VisitGarage() {
     if (TapFirstOffered(kGarageLessons)) return;
-    if (!options.gasOnly && Spend()) return;
+    if (!options.gasOnly) {
+      if (!hasBrowsed_) return BrowseCars();
+      if (ShowCar(BestCar()) && Spend()) return;
+    }
     wealthAtLastVisit_ = Wealth();
+    hasBrowsed_ = false;
     TapIfOffered("Strip/Back") || (Playthrough::PressKey(Key::Escape), true);
   }
 
-  // One step of spending; false when there is nothing left to do.
-  bool Spend() {
-    for (const char* target : {"Timers/Install", "Action/Take", "Action/Build", "Repair"}) {
-      if (TapIfOffered(target)) return true;
+  // Goes once round the carousel, taking, building and opening whatever it can.
+  void BrowseCars() {
+    ShowCar(-1);  // To the left end.
+    for (int before = -1; GUIGarageModel::currentCar != before;) {
+      for (const char* target : {"Action/Take", "Action/Build", "Repair"}) {
+        if (!TapIfOffered(target)) continue;
+        Playthrough::Wait(1);
+        if (OnScreen::IsVisible("Strip/LeaveShop")) LeaveShop();
+      }
+      before = GUIGarageModel::currentCar;
+      if (!TapIfOffered("NextCar")) break;
+      Playthrough::Wait(1);
     }
+    hasBrowsed_ = true;
+  }
+
+  // The owned car that is strongest when fully upgraded, as the garage's bars show.
+  static int BestCar() {
+    const auto& cars = ProgressCokies::shop().cars;
+    int best = ProgressCokies::progressGame().choosenCar;
+    for (int car = 0; car < static_cast<int>(cars.size()); ++car) {
+      const auto armour = [](int index) { return KVGameConfig::GetValueConfig(index, "Armor", kTopLevel); };
+      if (cars[car].bought && armour(car) > armour(best)) best = car;
+    }
+    return best;
+  }
+
+  // The carousel ends at both sides; it is searched to the right, then to the left.
+  static bool ShowCar(int car) {
+    for (const char* arrow : {"NextCar", "PreviousCar"}) {
+      for (int before = -1; GUIGarageModel::currentCar != before;) {
+        if (GUIGarageModel::currentCar == car) return true;
+        before = GUIGarageModel::currentCar;
+        if (!TapIfOffered(arrow)) break;
+        Playthrough::Wait(1);
+      }
+    }
+    return false;
+  }
+
+  // One step of spending on the car on show; false when there is nothing left to do.
+  bool Spend() {
+    if (TapIfOffered("Timers/Install")) return true;
     if (const double left = LongestTimer(); left > 0) {
       // The player puts the game away and comes back when the work is done.
       if (left > kLongestWait) throw Failure("a garage timer runs for {:.0f} s", left);
@@ -239,6 +277,7 @@ class Player {
       Settle();
       MoveClock(left + 1);
       wealthAtLastVisit_.clear();
+      hasBrowsed_ = false;
       return true;
     }
     for (const char* stat : kStats) {
@@ -282,6 +321,7 @@ class Player {
   int missionsWon_ = 0;
   int gamePlusWins_ = 0;
   bool sawEpilogue_ = false;
+  bool hasBrowsed_ = false;
   double waited_ = 0;  // Seconds by which the clock was moved.
   std::vector<int> wealthAtLastVisit_;
   std::vector<int> lastWealth_;
