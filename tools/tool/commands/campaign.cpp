@@ -100,6 +100,12 @@ class Player {
       if (Time::Real() > kLongestCampaign) throw Failure("the campaign takes too long");
     }
     if (!sawEpilogue_) throw Failure("game plus began without the epilogue");
+    std::vector<std::string> owned;
+    for (size_t car = 0; car < ProgressCokies::shop().cars.size(); ++car) {
+      if (ProgressCokies::shop().cars[car].bought)
+        owned.push_back(ConfigLoader::CarUpgrade()->Cars.at(car).NameCar);
+    }
+    fmt::print("cars: {}\n", fmt::join(owned, ", "));
     fmt::print("{} missions won in {:.0f} minutes played and {:.0f} waited\n", missionsWon_,
                Time::Real() / 60, waited_ / 60);
   }
@@ -127,6 +133,10 @@ class Player {
     const Autopilot::Style style = options.gasOnly ? Autopilot::Style::GasOnly : Autopilot::Style::Fighter;
     const Autopilot::Report report = Autopilot(style).Drive(kLongestMission);
     const SCRTasksRelations::TaskItem* task = MANBaseManager::task;
+    if (options.verbose && task && report.verdict) {
+      fmt::print("  > {} {}: health {}%, fuel {}%\n", task->name, EnumName(report.verdict->reason),
+                 report.healthPercent, report.fuelPercent);
+    }
     if (task && report.verdict) Book(*task, *report.verdict, report.coins);
     LeaveMission();
     missionAt_ = Time::Real();
