@@ -3,7 +3,6 @@
 #include "core/app/man_game_manager.h"
 #include "core/config/config_loader.h"
 #include "core/remote/kv_game_config.h"
-#include "core/save/levels.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
 #include "garage/model/gui_garage_model.h"
@@ -31,7 +30,6 @@ constexpr double kLongestStandstill = 180;
 // So long without a mission, in seconds of play, is going round in circles.
 constexpr double kLongestBetweenMissions = 1200;
 constexpr double kLongestWait = 12 * 3600;
-constexpr float kFuelUnitSeconds = 150;
 
 struct Options {
   bool gasOnly = false;
@@ -195,7 +193,7 @@ class Player {
   void WaitForFuel() {
     const ProgressCokies::ProgressGame& game = ProgressCokies::progressGame();
     const int missing = KVGameConfig::GetNeedFuel(game.choosenCar) - game.CountFuel();
-    MoveClock(std::max(missing, 1) * kFuelUnitSeconds + 1);
+    MoveClock(std::max(missing, 1) * KVGameConfig::GetFuelConfig().at("Restore") + 1);
   }
 
   void MoveClock(double seconds) {
@@ -218,7 +216,7 @@ class Player {
   }
 
   // Coins and blueprints; the garage offers nothing new while they stay the same.
-  std::vector<int> Wealth() const {
+  static std::vector<int> Wealth() {
     const ProgressCokies::Shop& shop = ProgressCokies::shop();
     std::vector<int> wealth{shop.Money(), shop.bluePrintArmor, shop.bluePrintDamage, shop.bluePrintFuel,
                             shop.bluePrintSpeed};
