@@ -98,17 +98,23 @@ class Player {
       if (Time::Real() > kLongestCampaign) throw Failure("the campaign takes too long");
     }
     if (!sawEpilogue_) throw Failure("game plus began without the epilogue");
-    std::vector<std::string> owned;
-    for (size_t car = 0; car < ProgressCokies::shop().cars.size(); ++car) {
-      if (ProgressCokies::shop().cars[car].bought)
-        owned.push_back(ConfigLoader::CarUpgrade()->Cars.at(car).NameCar);
-    }
-    fmt::print("cars: {}\n", fmt::join(owned, ", "));
+    fmt::print("cars earned: {}\n", fmt::join(EarnedCars(), ", "));
     fmt::print("{} missions won in {:.0f} minutes played and {:.0f} waited\n", missionsWon_,
                Time::Real() / 60, waited_ / 60);
   }
 
  private:
+  // Owned, or with all the blueprints that it takes.
+  static std::vector<std::string> EarnedCars() {
+    std::vector<std::string> earned;
+    const auto& rows = ConfigLoader::CarUpgrade()->Cars;
+    for (size_t car = 0; car < rows.size(); ++car) {
+      const ProgressCokies::Shop::Car& saved = ProgressCokies::shop().cars.at(car);
+      if (saved.bought || saved.bluePrint >= rows[car].CountBluePrint) earned.push_back(rows[car].NameCar);
+    }
+    return earned;
+  }
+
   bool IsFinished() const { return gamePlusWins_ >= kGamePlusMissionsToPlay; }
 
   void Move() {
