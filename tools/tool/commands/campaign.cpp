@@ -37,8 +37,7 @@ struct Options {
 } options;
 
 // The buttons that lead on wherever they are offered, in the order a player would try them.
-constexpr std::array kOnward{"GamePlusWindow/Switch",
-                             "Consent/Yes",
+constexpr std::array kOnward{"Consent/Yes",
                              "Click to start",
                              "Later",
                              "Panel/Next",
@@ -128,7 +127,16 @@ class Player {
     if (state == GameState::Garage) return VisitGarage();
     if (state == GameState::Shop || OnScreen::IsVisible("AboutFuel")) return LeaveShop();
     if (ShouldVisitGarage() && TapIfOffered("GarageDoor")) return;
+    if (EnterGamePlus()) return;
     if (!TapFirstOffered(kOnward)) TapIfOffered("Strip/Back") || TapIfOffered("MapTable");
+  }
+
+  // Once the saloon has paid for the last boss, on the map.
+  bool EnterGamePlus() const {
+    if (ProgressCokies::progressGame().PlayGamePlus) return false;
+    if (OnScreen::IsVisible("SaloonDoor/Reward")) return TapIfOffered("GamePlusWindow/Frame/Close");
+    if (TapIfOffered("GamePlusWindow/Switch") || TapIfOffered("CampaignMap/GamePlusButton")) return true;
+    return sawEpilogue_ && MANGameManager::CurrentState() == GameState::CrossMenu && TapIfOffered("MapTable");
   }
 
   // ---- Missions
