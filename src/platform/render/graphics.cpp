@@ -93,6 +93,11 @@ void Graphics::OpenOffscreen() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoOpenGl();
   SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, PrepareWindow() | SDL_WINDOW_HIDDEN);
+  // Held once more, so that the GL driver stays loaded when the last window goes. Unloading it would only
+  // mean loading it again for the next context, and the leak checker would take the driver's own
+  // allocations, which it can no longer see referenced, for ours.
+  static const bool driverHeld = window && SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)driverHeld;
   Open(window);
   context.hiddenWindow = window;
 }
@@ -101,10 +106,8 @@ void Graphics::Close() {
   context.device.reset();
   GlContext::Ended();
   if (context.gl) SDL_GL_DeleteContext(std::exchange(context.gl, nullptr));
-  if (context.hiddenWindow) {
-    SDL_DestroyWindow(std::exchange(context.hiddenWindow, nullptr));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  // The video subsystem stays, and with it the driver.
+  if (context.hiddenWindow) SDL_DestroyWindow(std::exchange(context.hiddenWindow, nullptr));
 }
 
 bool Graphics::IsOpen() { return context.device != nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -19,7 +20,7 @@ struct Pixel {
   uint8_t a = 0;
 
   static Pixel From(Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
-  static uint8_t Byte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+  static uint8_t Byte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
   Color ToColor() const { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
   bool operator==(const Pixel&) const = default;
 };

@@ -27,8 +27,9 @@ class CallbackIdentity {
     } else {
       plainOwner_ = owner;
     }
-    static_assert(sizeof code <= sizeof code_);
-    std::memcpy(code_.data(), &code, sizeof code);
+    // The code is a pointer, and its own bits are what identify it.
+    static_assert(sizeof code <= sizeof code_);     // NOLINT(bugprone-sizeof-expression)
+    std::memcpy(code_.data(), &code, sizeof code);  // NOLINT(bugprone-sizeof-expression)
   }
 
   bool IsOwnerReclaimed() const { return owner_ != ObjectId{} && !Objects::Find(owner_); }

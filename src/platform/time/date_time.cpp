@@ -107,7 +107,8 @@ class DateReader {
 
 TimeSpan TimeSpan::Scaled(double value, int64_t ticksPerUnit) {
   if (std::isnan(value)) return {};
-  const auto limit = static_cast<double>(kLastTick / ticksPerUnit + 1);
+  const int64_t wholeUnits = kLastTick / ticksPerUnit + 1;
+  const auto limit = static_cast<double>(wholeUnits);
   // The whole units are multiplied as integers, because a double cannot count the ticks of centuries.
   double whole = 0;
   const double fraction = std::modf(std::clamp(value, -limit, limit), &whole);

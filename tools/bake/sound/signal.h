@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ constexpr float kDenormalGuard = 1e-12f;
 
 using Samples = std::vector<float>;
 
-inline size_t SampleCount(double seconds) { return static_cast<size_t>(seconds * kSampleRate + 0.5); }
+inline size_t SampleCount(double seconds) { return static_cast<size_t>(std::llround(seconds * kSampleRate)); }
 
 // "A4" is 440 Hz; "F#2" and "Bb3" are sharp and flat.
 float NoteFrequency(std::string_view name);

@@ -51,8 +51,8 @@ Bounds Arrange(const std::vector<Ref<Node>>& exhibits) {
   Bounds all;
   for (int i = 0; const Ref<Node>& exhibit : exhibits) {
     const Bounds bounds = BoundsOf(exhibit);
-    const Vec3 foot{cell.x * static_cast<float>(i % columns),
-                    -(cell.y + cell.z / 3) * static_cast<float>(i / columns), 0};
+    const int column = i % columns, row = i / columns;
+    const Vec3 foot{cell.x * static_cast<float>(column), -(cell.y + cell.z / 3) * static_cast<float>(row), 0};
     exhibit->SetPosition(exhibit->Position() + foot -
                          Vec3{bounds.Centre().x, bounds.min.y, bounds.Centre().z});
     const Ref<Node> plinth = Instantiate(Templates::Load("samples/Studio/Plinth"), foot, kNoRotation);
