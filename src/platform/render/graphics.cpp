@@ -1,8 +1,6 @@
 #include "platform/render/graphics.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cstdlib>
 
@@ -41,24 +39,6 @@ Image ReadPicture(bool smooth) {
   return image;
 }
 
-// The leak checker looks only after the exit has unloaded the GL driver, and would take what the driver still
-// holds for lost memory of unknown origin. Under it the driver stays loaded.
-void KeepDriverLoaded() {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  std::vector<std::string> drivers;
-  dl_iterate_phdr(
-      [](dl_phdr_info* module, size_t, void* found) {
-        if (std::string_view(module->dlpi_name).find("/dri/") != std::string_view::npos)
-          static_cast<std::vector<std::string>*>(found)->emplace_back(module->dlpi_name);
-        return 0;
-      },
-      &drivers);
-  for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-#endif
-#endif
-}
-
 struct LastSnapshot {
   static inline int64_t frame = -1;
   static inline Image image;
@@ -81,7 +61,6 @@ void Graphics::Open(SDL_Window* window) {
   Close();
   context.gl = window ? SDL_GL_CreateContext(window) : nullptr;
   if (!context.gl) throw NoOpenGl();
-  KeepDriverLoaded();
   // Cached assets may outlive the driver at exit; by then they must not call it.
   std::atexit(GlContext::Ended);
   context.device = std::make_unique<Device>();
