@@ -7,6 +7,7 @@
 #include "mission/managers/base_manager.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scenes.h"
+#include "platform/text/languages.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_text.h"
 
@@ -44,6 +45,12 @@ void Show(const Ref<UiText>& label, const std::string& text) {
   if (label) label->text = text;
 }
 
+// Missing texts are what these tests look for, so they ask without the complaint that the game logs.
+std::string TextIfAny(std::string_view key) {
+  MANLocalizationManager::Instance();  // Its creation loads the player's language.
+  return Languages::Text(key);
+}
+
 }  // namespace
 
 KV_REGISTER(TestLocalizationDialogues, TestGoToDefaultScene, gdfgdfgd);
@@ -68,7 +75,7 @@ void TestLocalizationDialogues::SetStep(int i) {
 }
 
 std::string TestLocalizationDialogues::SetText(std::string& key, bool change) {
-  if (std::string text = MANLocalizationManager::GetWord(key); !text.empty()) return text;
+  if (std::string text = TextIfAny(key); !text.empty()) return text;
   const int half = static_cast<int>(key.size()) / 2;
   const int quarter = static_cast<int>(key.size()) / 4;
   const std::optional<std::string> found =
@@ -79,7 +86,7 @@ std::string TestLocalizationDialogues::SetText(std::string& key, bool change) {
 }
 
 std::string TestLocalizationDialogues::SetHeaderName(std::string& key) {
-  if (std::string text = MANLocalizationManager::GetWord(key); !text.empty()) return text;
+  if (std::string text = TextIfAny(key); !text.empty()) return text;
   const std::optional<std::string> found = FindLike(key, {{0, static_cast<int>(key.size()) - kHeaderEnding}});
   Log::Info("{}", key);
   if (found) key = *found;
