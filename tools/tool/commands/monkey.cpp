@@ -4,6 +4,8 @@
 #include "platform/input/input.h"
 #include "platform/maths/random.h"
 #include "platform/render/screen.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/ui_queries.h"
 #include "tool/play/on_screen.h"
 #include "tool/play/script.h"
@@ -27,8 +29,10 @@ class Monkey {
     for (size_t round = chance_.Range(0, kLastMissionWon.size()); played_ < seconds; ++round) {
       BeginSave(kLastMissionWon[round % kLastMissionWon.size()]);
       for (const double end = std::min(played_ + kSecondsOnOneSave, seconds); played_ < end;) Move();
+      FoldSave();
     }
-    fmt::print("{} moves in {:.0f} minutes, {} different screens\n", moves_, played_ / 60, screens_.size());
+    fmt::print("{} moves in {:.0f} minutes, {} different screens, fingerprint {:016x}\n", moves_,
+               played_ / 60, screens_.size(), fingerprint_);
   }
 
  private:
@@ -137,9 +141,21 @@ class Monkey {
     if (std::ranges::min(balances) < 0) throw Failure("a balance is negative: {}", fmt::join(balances, ", "));
   }
 
+  // Two runs with the same seed must see the same screens, figures and all, and end with the same saves.
+  void Fold(std::string_view text) {
+    constexpr uint64_t kPrime = 1'099'511'628'211;
+    fingerprint_ = (fingerprint_ ^ std::hash<std::string_view>{}(text)) * kPrime;
+  }
+
+  void FoldSave() {
+    ProgressCokies::Save();
+    for (const auto& [key, value] : Profile::Store().All()) Fold(key + value);
+  }
+
   void CheckForDeadEnd() {
     std::string words = EnumName(MANGameManager::CurrentState());
     for (const ShownText& shown : VisibleTexts()) words += shown.text;
+    Fold(words);
     std::erase_if(words, [](unsigned char letter) { return std::isdigit(letter); });  // Timers tick anywhere.
     screens_.insert(std::hash<std::string>{}(words));
     if (std::exchange(lastWords_, words) != words) changedAt_ = played_;
@@ -153,6 +169,7 @@ class Monkey {
   double played_ = 0;
   double changedAt_ = 0;
   int moves_ = 0;
+  uint64_t fingerprint_ = 0;
   std::string lastWords_;
   std::set<size_t> screens_;
 };
