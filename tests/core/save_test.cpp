@@ -172,6 +172,7 @@ TEST_F(SaveTest, AWellFormedButAbsurdSaveIsBroughtWithinLimits) {
   missions.resize(2);
   missions.push_back(std::make_shared<Save::Levels::LevelsItem>(*missions.front()));  // A second mission 0.
   Append(Save::Mines().items, {.idMine = 77});
+  Save::achivs().Magnat.name = "nonsense";
   ComeBackAfter(0);
 
   EXPECT_EQ(Save::shop().money + Save::shop().premMoney + Progress().choosenCar, 0);
@@ -183,6 +184,8 @@ TEST_F(SaveTest, AWellFormedButAbsurdSaveIsBroughtWithinLimits) {
   for (const auto& mission : Save::levels().levelTasks) ids.push_back(mission->id);
   EXPECT_THAT(ids, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
   EXPECT_TRUE(Mission(1).won);
+  EXPECT_EQ(Save::achivs().Magnat.name, "Magnat");
+  EXPECT_EQ(Save::achivs().Magnat.currentCount, 700);
   EXPECT_THAT(Activated(), ElementsAre(2, 4));
   EXPECT_THAT(Save::Mines().items,
               testing::Each(testing::Pointee(testing::Field(&Save::Mine::MineItem::idMine, 0))));

@@ -100,6 +100,18 @@ void LimitDays(Save::GameMission& day) {
   NotBelowZero(Save::HalloweenEvent().playDayEvent);
 }
 
+// An achievement is known to the games service by the name that its place in the record gives it.
+void LimitAchievements(Save::Achievements& achievements) {
+  using Item = Save::Achievements::AchievementItem;
+  const Save::Achievements usual;
+  for (const FieldInfo& field : TypeOf<Save::Achievements>().table().fields) {
+    field.Read(&usual, [&](const void* fresh) {
+      field.Edit(&achievements,
+                 [&](void* kept) { static_cast<Item*>(kept)->name = static_cast<const Item*>(fresh)->name; });
+    });
+  }
+}
+
 void LimitMines(Save::Mine& mines) {
   const auto rowOf = [](const auto& mine) {
     return FindBy(SCRMineConfig::Instance()->items, &SCRMineConfig::MineItem::id, mine->idMine);
@@ -120,6 +132,7 @@ void BringSaveWithinLimits() {
   for (const LevelType type :
        {LevelType::normal, LevelType::newGame, LevelType::bosscarIvent, LevelType::zovorevad})
     LimitMissions(type);
+  LimitAchievements(Save::achivs());
   LimitDays(Save::gamesMission());
   LimitMines(Save::Mines());
 }

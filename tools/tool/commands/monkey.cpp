@@ -175,6 +175,8 @@ class Monkey {
 };
 
 void Run() {
+  // Mending the links of a mission that no table knows fails, and is to be told of.
+  if (absurd) Playthrough::AllowError("link error");
   try {
     Monkey().Run(minutes * 60);
   } catch (const Failure&) {
