@@ -173,6 +173,8 @@ TEST_F(SaveTest, AWellFormedButAbsurdSaveIsBroughtWithinLimits) {
   missions.push_back(std::make_shared<Save::Levels::LevelsItem>(*missions.front()));  // A second mission 0.
   Append(Save::Mines().items, {.idMine = 77});
   Save::achivs().Magnat.name = "nonsense";
+  Save::gamesMission().dayTask = 13;
+  Save::gamesMission().GetMission(SCRDailyMission::eTypeTask::MissionPassed)->CountComplited = 13;
   ComeBackAfter(0);
 
   EXPECT_EQ(Save::shop().money + Save::shop().premMoney + Progress().choosenCar, 0);
@@ -186,6 +188,7 @@ TEST_F(SaveTest, AWellFormedButAbsurdSaveIsBroughtWithinLimits) {
   EXPECT_TRUE(Mission(1).won);
   EXPECT_EQ(Save::achivs().Magnat.name, "Magnat");
   EXPECT_EQ(Save::achivs().Magnat.currentCount, 700);
+  EXPECT_NO_THROW(Save::gamesMission().HasCompliteGameMission());
   EXPECT_THAT(Activated(), ElementsAre(2, 4));
   EXPECT_THAT(Save::Mines().items,
               testing::Each(testing::Pointee(testing::Field(&Save::Mine::MineItem::idMine, 0))));
