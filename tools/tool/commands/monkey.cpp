@@ -5,6 +5,7 @@
 #include "platform/maths/random.h"
 #include "platform/render/screen.h"
 #include "platform/storage/profile.h"
+#include "platform/storage/settings.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/ui_queries.h"
 #include "tool/play/on_screen.h"
@@ -58,10 +59,11 @@ class Monkey {
   }
 
   void Move() {
-    static constexpr Habit kHabits[] = {
-        {110, &Monkey::TapControl}, {14, &Monkey::TapAnywhere}, {8, &Monkey::Swipe},
-        {14, &Monkey::PressKey},    {36, &Monkey::Linger},      {6, &Monkey::Stutter},
-        {4, &Monkey::LeaveWindow},  {2, &Monkey::JumpClock},    {1, &Monkey::Restart}};
+    static constexpr Habit kHabits[] = {{110, &Monkey::TapControl}, {14, &Monkey::TapAnywhere},
+                                        {8, &Monkey::Swipe},        {14, &Monkey::PressKey},
+                                        {36, &Monkey::Linger},      {6, &Monkey::Stutter},
+                                        {4, &Monkey::LeaveWindow},  {2, &Monkey::JumpClock},
+                                        {1, &Monkey::Restart},      {1, &Monkey::Kill}};
     int roll = chance_.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0, std::plus{},
                                                       std::mem_fn(&Habit::weight)));
     const double before = Time::Real();
@@ -128,6 +130,17 @@ class Monkey {
   }
 
   void Restart() { Script::Do("restart"); }
+
+  // As if the process were killed: the next start finds only what had reached the disk.
+  void Kill() {
+    Log::Info("> kill");
+    const SettingsStore::Values onDisk = SettingsStore(Profile::File("settings.db")).All();
+    Playthrough::Restart();
+    for (const std::string& key : Settings::Keys()) {
+      if (!onDisk.contains(key)) Settings::Remove(key);
+    }
+    for (const auto& [key, value] : onDisk) Settings::SetString(key, value);
+  }
 
   static void CheckBalances() {
     const ProgressCokies::Shop& shop = ProgressCokies::shop();
