@@ -159,6 +159,41 @@ TEST_F(SaveTest, AResetKeepsRecordsAndConsentAndLeavesAFullTank) {
   EXPECT_TRUE(Progress().score == 99 && Progress().GDPRShow == 1 && !Progress().showTutorial);
 }
 
+TEST_F(SaveTest, AWellFormedButAbsurdSaveIsBroughtWithinLimits) {
+  PlayAWhile();
+  Save::shop().money = -7;
+  Save::shop().premMoney = std::numeric_limits<int>::min();
+  Car(1).armorProgress = 999;
+  Save::shop().upgrades.front()->car = -1;
+  Progress().choosenCar = 999;
+  Progress().controls = 13;
+  Progress().countFuel = -1;
+  auto& missions = Save::levels().levelTasks;
+  missions.resize(2);
+  missions.push_back(std::make_shared<Save::Levels::LevelsItem>(*missions.front()));  // A second mission 0.
+  Append(Save::Mines().items, {.idMine = 77});
+  Save::achivs().Magnat.name = "nonsense";
+  Save::gamesMission().dayTask = 13;
+  Save::gamesMission().GetMission(SCRDailyMission::eTypeTask::MissionPassed)->CountComplited = 13;
+  ComeBackAfter(0);
+
+  EXPECT_EQ(Save::shop().money + Save::shop().premMoney + Progress().choosenCar, 0);
+  EXPECT_EQ(Car(1).armorProgress, Save::Shop::Car::kHighestLevel);
+  EXPECT_THAT(Save::shop().upgrades, testing::IsEmpty());
+  EXPECT_THAT(Progress().controls, testing::AllOf(testing::Ge(0), testing::Le(2)));
+  EXPECT_GE(Progress().countFuel, 0);
+  std::vector<int> ids;
+  for (const auto& mission : Save::levels().levelTasks) ids.push_back(mission->id);
+  EXPECT_THAT(ids, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
+  EXPECT_TRUE(Mission(1).won);
+  EXPECT_EQ(Save::achivs().Magnat.name, "Magnat");
+  EXPECT_EQ(Save::achivs().Magnat.currentCount, 700);
+  EXPECT_NO_THROW(Save::gamesMission().HasCompliteGameMission());
+  EXPECT_THAT(Activated(), ElementsAre(2, 4));
+  EXPECT_THAT(Save::Mines().items,
+              testing::Each(testing::Pointee(testing::Field(&Save::Mine::MineItem::idMine, 0))));
+}
+
 TEST_F(SaveTest, ARicherCloudCopyIsAnnounced) {
   int heard = 0;
   Save::OnCloudSaveAvailable += Callback<>::Unowned([&heard] { heard += Save::HasCloud; });

@@ -4,10 +4,10 @@
 #include "core/remote/price_table.h"
 #include "core/save/daily_tasks.h"
 #include "core/save/game_mission.h"
+#include "core/time/network_manager.h"
 #include "core/time/sntp.h"
 #include "platform/reflect/xml.h"
 #include "platform/resources/resources.h"
-#include "platform/text/format.h"
 #include "services/games/cloud_progress.h"
 
 namespace karvoss {
@@ -47,6 +47,7 @@ struct Reader {
 const std::vector<Reader>& Readers() {
   static const std::vector<Reader> readers = [] {
     Resources::Mount(Resources::PackagedFolders());
+    Log::SetEcho(Log::Echo::Nothing);  // Readers tell of what they refuse, thousands of times a second.
     return std::vector<Reader>{
         // The cloud copy holds all records but the two that follow it.
         {&ReadRecord<GameWrapper::CloudProgress>, FullCloudCopy()},
@@ -59,10 +60,7 @@ const std::vector<Reader>& Readers() {
              "bundles": [{"id": 1, "name": "b", "prices": [{"currencyId": 1, "value": 5}]}]})"},
         {[](std::string_view text) { sntp::ReadAnswer({text.begin(), text.end()}, "host"); },
          std::string(48, '\xE0')},
-        {[](std::string_view text) {
-           DateTime::UnixEpoch().AddSeconds(static_cast<double>(ParseUnsigned(text).value_or(0)));
-         },
-         "1773144000"},
+        {[](std::string_view text) { NetworkManager::ReadUnixTime(std::string(text)); }, "1773144000"},
         {[](std::string_view text) { DateTime::Parse(text); }, "2026-03-10T12:00:00.1234567+02:00"},
     };
   }();

@@ -4,6 +4,7 @@
 #include "core/config/car_tables.h"
 #include "core/config/config_loader.h"
 #include "core/config/daily_tables.h"
+#include "core/config/day_mission_tables.h"
 #include "core/config/mine_tables.h"
 #include "core/config/tasks_relations.h"
 #include "core/save/achievements.h"
@@ -93,11 +94,53 @@ void LimitMissions(LevelType type) {
   if (runLength == 0) list.saloonDayliTask.initDayliMission = false;
 }
 
+// An index past the end of its table means its first row.
+template <class Rows>
+void WithinRows(int& index, const Rows& rows) {
+  if (index < 0 || index >= std::ssize(rows)) index = 0;
+}
+
+// The fewest stages that a mission of that kind has anywhere in the week.
+int StagesOf(SCRDailyMission::eTypeTask kind) {
+  int stages = std::numeric_limits<int>::max();
+  for (const auto& day : ConfigLoader::WeekMission()->days) {
+    for (const SCRDailyMission::DailyMission& row : day.missions) {
+      if (row.typeTask != kind) continue;
+      const auto listed = std::min(row.rewards.size(), row.needValue.size());
+      stages = std::min({stages, row.countMission, static_cast<int>(listed)});
+    }
+  }
+  return stages;
+}
+
 void LimitDays(Save::GameMission& day) {
-  NotBelowZero(day.dayTask, day.gameDays, day.countOpenBox, day.daydailyreward, day.indexCoefExactor,
-               day.dayMissionExactor);
-  for (const auto& mission : day.AllGameMission) NotBelowZero(mission->CountComplited, mission->MyValues);
+  NotBelowZero(day.gameDays, day.countOpenBox, day.dayMissionExactor);
+  WithinRows(day.dayTask, ConfigLoader::WeekMission()->days);
+  WithinRows(day.daydailyreward, ConfigLoader::DailyRewardNew()->listRewards);
+  const auto& exactors = ConfigLoader::UniqueMission()->listMission;
+  if (!exactors.empty()) {
+    WithinRows(day.indexCoefExactor, exactors[day.dayMissionExactor % exactors.size()].needElements);
+  }
+  for (const auto& mission : day.AllGameMission) {
+    NotBelowZero(mission->MyValues);
+    const int stages = StagesOf(mission->typeMission);
+    if (stages == 0 || stages == std::numeric_limits<int>::max()) continue;
+    // An unfinished mission is at one of its stages.
+    mission->CountComplited = Clamp(mission->CountComplited, 0, mission->isComplete ? stages : stages - 1);
+  }
   NotBelowZero(Save::HalloweenEvent().playDayEvent);
+}
+
+// An achievement is known to the games service by the name that its place in the record gives it.
+void LimitAchievements(Save::Achievements& achievements) {
+  using Item = Save::Achievements::AchievementItem;
+  const Save::Achievements usual;
+  for (const FieldInfo& field : TypeOf<Save::Achievements>().table().fields) {
+    field.Read(&usual, [&](const void* fresh) {
+      field.Edit(&achievements,
+                 [&](void* kept) { static_cast<Item*>(kept)->name = static_cast<const Item*>(fresh)->name; });
+    });
+  }
 }
 
 void LimitMines(Save::Mine& mines) {
@@ -120,6 +163,7 @@ void BringSaveWithinLimits() {
   for (const LevelType type :
        {LevelType::normal, LevelType::newGame, LevelType::bosscarIvent, LevelType::zovorevad})
     LimitMissions(type);
+  LimitAchievements(Save::achivs());
   LimitDays(Save::gamesMission());
   LimitMines(Save::Mines());
 }

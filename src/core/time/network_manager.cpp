@@ -14,18 +14,6 @@ namespace {
 
 constexpr float kPatienceSeconds = 5;
 
-std::optional<DateTime> ReadUnixTime(const std::string& text) {
-  const std::optional<uint64_t> seconds = ParseUnsigned(text);
-  if (!seconds) {
-    Log::Error("exception parser {}", text);
-    return std::nullopt;
-  }
-  const DateTime time = DateTime::UnixEpoch().AddSeconds(static_cast<double>(*seconds));
-  if (time < DateTime::Max()) return time;
-  Log::Error("exception {} seconds lie beyond the calendar", *seconds);
-  return std::nullopt;
-}
-
 }  // namespace
 
 Ref<NetworkManager> NetworkManager::Instance() {
@@ -64,6 +52,18 @@ Routine NetworkManager::RequestTime() {
 void NetworkManager::Answer(std::optional<DateTime> time) {
   if (time && onComplete_.IsOwnerAlive()) onComplete_(*time);
   if (!time && errorLoad_.IsOwnerAlive()) errorLoad_();
+}
+
+std::optional<DateTime> NetworkManager::ReadUnixTime(const std::string& text) {
+  const std::optional<uint64_t> seconds = ParseUnsigned(text);
+  if (!seconds) {
+    Log::Error("exception parser {}", text);
+    return std::nullopt;
+  }
+  const DateTime time = DateTime::UnixEpoch().AddSeconds(static_cast<double>(*seconds));
+  if (time < DateTime::Max()) return time;
+  Log::Error("exception {} seconds lie beyond the calendar", *seconds);
+  return std::nullopt;
 }
 
 DateTime NetworkManager::GetNetworkTime() {

@@ -15,6 +15,8 @@ class NetworkManager : public Component {
   void LoadTime(Callback<DateTime> onComplete, Callback<> errorTime);
   // Asks the SNTP host and blocks. Throws "No internet connection" when it tells no time.
   static DateTime GetNetworkTime();
+  // The endpoint's answer, Unix seconds as text. Empty, with an error in the log, when it holds no time.
+  static std::optional<DateTime> ReadUnixTime(const std::string& text);
 
   void OnCreate() override;
 

@@ -4,6 +4,9 @@
 #include "platform/input/input.h"
 #include "platform/maths/random.h"
 #include "platform/render/screen.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/settings.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/ui_queries.h"
 #include "tool/play/on_screen.h"
 #include "tool/play/script.h"
@@ -27,8 +30,10 @@ class Monkey {
     for (size_t round = chance_.Range(0, kLastMissionWon.size()); played_ < seconds; ++round) {
       BeginSave(kLastMissionWon[round % kLastMissionWon.size()]);
       for (const double end = std::min(played_ + kSecondsOnOneSave, seconds); played_ < end;) Move();
+      FoldSave();
     }
-    fmt::print("{} moves in {:.0f} minutes, {} different screens\n", moves_, played_ / 60, screens_.size());
+    fmt::print("{} moves in {:.0f} minutes, {} different screens, fingerprint {:016x}\n", moves_,
+               played_ / 60, screens_.size(), fingerprint_);
   }
 
  private:
@@ -54,10 +59,11 @@ class Monkey {
   }
 
   void Move() {
-    static constexpr Habit kHabits[] = {
-        {110, &Monkey::TapControl}, {14, &Monkey::TapAnywhere}, {8, &Monkey::Swipe},
-        {14, &Monkey::PressKey},    {36, &Monkey::Linger},      {6, &Monkey::Stutter},
-        {4, &Monkey::LeaveWindow},  {2, &Monkey::JumpClock},    {1, &Monkey::Restart}};
+    static constexpr Habit kHabits[] = {{110, &Monkey::TapControl}, {14, &Monkey::TapAnywhere},
+                                        {8, &Monkey::Swipe},        {14, &Monkey::PressKey},
+                                        {36, &Monkey::Linger},      {6, &Monkey::Stutter},
+                                        {4, &Monkey::LeaveWindow},  {2, &Monkey::JumpClock},
+                                        {1, &Monkey::Restart},      {1, &Monkey::Kill}};
     int roll = chance_.Range(0, std::transform_reduce(std::begin(kHabits), std::end(kHabits), 0, std::plus{},
                                                       std::mem_fn(&Habit::weight)));
     const double before = Time::Real();
@@ -125,6 +131,17 @@ class Monkey {
 
   void Restart() { Script::Do("restart"); }
 
+  // As if the process were killed: the next start finds only what had reached the disk.
+  void Kill() {
+    Log::Info("> kill");
+    const SettingsStore::Values onDisk = SettingsStore(Profile::File("settings.db")).All();
+    Playthrough::Restart();
+    for (const std::string& key : Settings::Keys()) {
+      if (!onDisk.contains(key)) Settings::Remove(key);
+    }
+    for (const auto& [key, value] : onDisk) Settings::SetString(key, value);
+  }
+
   static void CheckBalances() {
     const ProgressCokies::Shop& shop = ProgressCokies::shop();
     const std::array balances{shop.money,
@@ -137,9 +154,21 @@ class Monkey {
     if (std::ranges::min(balances) < 0) throw Failure("a balance is negative: {}", fmt::join(balances, ", "));
   }
 
+  // Two runs with the same seed must see the same screens, figures and all, and end with the same saves.
+  void Fold(std::string_view text) {
+    constexpr uint64_t kPrime = 1'099'511'628'211;
+    fingerprint_ = (fingerprint_ ^ std::hash<std::string_view>{}(text)) * kPrime;
+  }
+
+  void FoldSave() {
+    ProgressCokies::Save();
+    for (const auto& [key, value] : Profile::Store().All()) Fold(key + value);
+  }
+
   void CheckForDeadEnd() {
     std::string words = EnumName(MANGameManager::CurrentState());
     for (const ShownText& shown : VisibleTexts()) words += shown.text;
+    Fold(words);
     std::erase_if(words, [](unsigned char letter) { return std::isdigit(letter); });  // Timers tick anywhere.
     screens_.insert(std::hash<std::string>{}(words));
     if (std::exchange(lastWords_, words) != words) changedAt_ = played_;
@@ -153,11 +182,14 @@ class Monkey {
   double played_ = 0;
   double changedAt_ = 0;
   int moves_ = 0;
+  uint64_t fingerprint_ = 0;
   std::string lastWords_;
   std::set<size_t> screens_;
 };
 
 void Run() {
+  // Mending the links of a mission that no table knows fails, and is to be told of.
+  if (absurd) Playthrough::AllowError("link error");
   try {
     Monkey().Run(minutes * 60);
   } catch (const Failure&) {

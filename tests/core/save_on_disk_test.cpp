@@ -1,0 +1,133 @@
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "core/core_test.h"
+#include "core/save/shop.h"
+#include "platform/maths/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/settings.h"
+#include "platform/storage/settings_store.h"
+
+namespace karvoss {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+const std::string kShopKey = "ProgressCokies+Shop+_shop";
+
+// The game's own save on a real folder, read back as a new process would read it.
+class SaveOnDiskTest : public CoreTest {
+ protected:
+  // Quits the game in this process and starts it on the folder. Quitting saves into the profile that was
+  // open, so that one goes first.
+  void Launch() {
+    Restart();
+    Profile::Open(folder_);
+    GlobalGame::Init();
+  }
+
+  // Plays in a process of its own, which `play` ends however it likes.
+  template <class Play>
+  pid_t PlayElsewhere(Play play) {
+    Restart();
+    Profile::Close();  // A profile open here would be shared with the child, lock and all.
+    const pid_t game = fork();
+    if (game == 0) {
+      Launch();
+      play();
+      _exit(0);
+    }
+    return game;
+  }
+
+  static void Earn(int amount) {
+    Save::shop().money = Progress().score = amount;
+    Save::Save();
+  }
+
+  // A disk on which nothing more fits.
+  static void FillDisk(bool full) {
+    static const rlimit usual = [] {
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      return limit;
+    }();
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit nothing{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, full ? &nothing : &usual);
+  }
+
+  const fs::path folder_ = Scratch() / "profile";
+};
+
+TEST_F(SaveOnDiskTest, AGameKilledAtAnyMomentStartsAgainWithItsLastSavedProgress) {
+  for (int round = 1; round <= 12; ++round) {
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t game = PlayElsewhere([&] {
+      for (int amount = round * 10'000;; ++amount) {
+        Earn(amount);
+        if (Settings::Flush()) (void)!write(told[1], &amount, sizeof amount);
+      }
+    });
+    close(told[1]);
+    int saved = 0;
+    ASSERT_EQ(read(told[0], &saved, sizeof saved), static_cast<ssize_t>(sizeof saved));
+    std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 30'000)));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    for (int later; read(told[0], &later, sizeof later) == sizeof later;) saved = later;
+    close(told[0]);
+
+    Launch();
+    // The write that was under way may have been finished before its news was sent.
+    EXPECT_THAT(Save::shop().money, testing::AnyOf(saved, saved + 1)) << "round " << round;
+    EXPECT_EQ(Progress().score, Save::shop().money) << "records of one save belong together";
+  }
+}
+
+TEST_F(SaveOnDiskTest, AFullDiskLosesOnlyWhatItCouldNotTakeAndIsWrittenOnceThereIsRoom) {
+  const pid_t game = PlayElsewhere([] {
+    Earn(100);
+    Settings::Flush();
+    FillDisk(true);
+    Earn(200);
+    RunFor(10);
+  });
+  waitpid(game, nullptr, 0);
+  Launch();
+  EXPECT_EQ(Save::shop().money, 100);
+
+  ExpectError("could not be saved");
+  FillDisk(true);
+  Earn(300);
+  RunFor(10);
+  FillDisk(false);
+  RunFor(6);
+  EXPECT_THAT(SettingsStore(folder_ / "settings.db").All().at(kShopKey), HasSubstr("<money>300</money>"));
+}
+
+TEST_F(SaveOnDiskTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyPlayed) {
+  Launch();
+  Earn(200);
+  Restart();  // Which saves, and makes a good copy.
+  Profile::Close();
+  const fs::path file = folder_ / "settings.db";
+  const std::string whole = ReadWholeFile(file).value();
+  WriteFileAtomically(file, whole.substr(0, whole.size() / 2));
+
+  Launch();
+  EXPECT_EQ(Save::shop().money, 200);
+  EXPECT_EQ(Progress().score, 200);
+  EXPECT_EQ(ReadWholeFile(folder_ / "settings.db.damaged-1"), whole.substr(0, whole.size() / 2));
+}
+
+}  // namespace
+}  // namespace karvoss
