@@ -95,7 +95,8 @@ void NotificationWrapper::FuelNotification() {
   const int fuel = ProgressCokies::progressGame().countFuel;
   if (fuel > kLowFuel) return;
   const Ref<GlobalGame> game = GlobalGame::Instance();
-  const auto unitsAfterNext = static_cast<float>(TruncateToInt(game->maxCapacity) - fuel - 1);
+  const float unitsAfterNext =
+      static_cast<float>(TruncateToInt(game->maxCapacity)) - static_cast<float>(fuel) - 1;
   Remind(IDFUELTANK, "Fuel refilled. Let`s go!", game->TimeLeft() + game->Cooldown() * unitsAfterNext);
 }
 

@@ -49,10 +49,11 @@ bool GUIZovorevadPoint::IsWaiting() const { return _config && IsPlayable(*Record
 
 void GUIZovorevadWindowController::Initialization() {
   ZovorevadRules::CheckInitialization();
-  const int offered = ZovorevadRules::MissionsToday();
   const std::vector<const TaskItem*> missions =
       FindAllBy(ConfigLoader::TaskWestaland()->tasks, &TaskItem::idLocation,
                 ProgressCokies::progressGame().dayPlayZovorevad);
+  // A day past the table's last (a save from a longer event, or a damaged one) has no missions to offer.
+  const int offered = std::min(ZovorevadRules::MissionsToday(), static_cast<int>(missions.size()));
   for (int i = 0; i < offered; ++i) points.at(i)->Initialization(*missions.at(i));
   for (int i = offered; i < std::ssize(points); ++i) points[i]->node->SetActive(false);
 }
