@@ -189,14 +189,7 @@ void MissionLoadMultiTasks::InitPrototypeMission(const Mission& mission) {
       entry = Instantiate(Prototype, MissionArea);
       entry->node->SetLocalScale(Vec3{1});
     }
-    entry->node->SetActive(true);
-    entry->isActive = true;
-    ListPrototype.push_back(entry);
-    entry->node->name = fmt::format("Entry{}", row.id);
-    entry->NameConfigMission = row.name;
-    const int index = static_cast<int>(ListPrototype.size()) - 1;
-    ReplaceClick(entry->ButtonMission,
-                 {this, [this, id = row.id, index] { ClickHandlerMissionLoad(id, index, true); }});
+    List(entry, row);
     entry->NameMission->text =
         fmt::format("{}. {}", row.indexMapNumber, MANLocalizationManager::GetWord(row.realNameMission));
     entry->indexMission = row.indexMission;
@@ -245,19 +238,24 @@ void MissionLoadMultiTasks::InitDeathMatch(const Mission& mission) {
     entry = Instantiate(DeathmatchMissionPrototype, MissionArea);
     entry->node->SetLocalScale(Vec3{1});
   }
-  entry->node->SetActive(true);
-  entry->isActive = true;
+  List(entry, row);
   entry->indexMission = -1;
   entry->SetBestTime(ProgressCokies::progressGame().bestTime);
+  entry->NameMission->text = MANLocalizationManager::GetWord(row.realNameMission);
+  entry->Deactivate();
+  InitializationClick(mission, mission.save->activatedLevel || mission.save->isOpen);
+}
+
+// Shows the entry as the next of the list, named after its row; a tap on it loads that mission.
+void MissionLoadMultiTasks::List(const Ref<PrototypeScript>& entry, const SCRTasksRelations::TaskItem& row) {
+  entry->node->SetActive(true);
+  entry->isActive = true;
   ListPrototype.push_back(entry);
   entry->node->name = fmt::format("Entry{}", row.id);
   entry->NameConfigMission = row.name;
   const int index = static_cast<int>(ListPrototype.size()) - 1;
   ReplaceClick(entry->ButtonMission,
                {this, [this, id = row.id, index] { ClickHandlerMissionLoad(id, index, true); }});
-  entry->NameMission->text = MANLocalizationManager::GetWord(row.realNameMission);
-  entry->Deactivate();
-  InitializationClick(mission, mission.save->activatedLevel || mission.save->isOpen);
 }
 
 void MissionLoadMultiTasks::InitializationClick(const Mission& mission, bool opened) {

@@ -40,6 +40,7 @@ class MissionLoadMultiTasks : public Component {
   void SetToSpawnPositionTask(const Mission& mission);
   void InitPrototypeMission(const Mission& mission);
   void InitDeathMatch(const Mission& mission);
+  void List(const Ref<PrototypeScript>& entry, const SCRTasksRelations::TaskItem& row);
   void ShowRewards(PrototypeScript& entry, const Mission& mission) const;
   void InitializationClick(const Mission& mission, bool opened);
   void SetImage(SpamPosition& point, const Mission& mission) const;
