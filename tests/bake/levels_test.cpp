@@ -24,12 +24,12 @@ TEST(LevelsTest, GroundIsUnbrokenAndNoSteeperThanACarCanClimb) {
   }
 }
 
-TEST(LevelsTest, LaterEntriesBringMoreAndTougherFoes) {
+TEST(LevelsTest, LaterEntriesBringMoreFoesOfTheMissionsLevel) {
   const std::string file = WriteLevelFile(Mission("foe Bike, flat 50, foe Jeep tougher 2 from 3"), kEnemies);
   const size_t lastEntry = file.rfind("<LevelInfo>");
   EXPECT_THAT(file.substr(0, lastEntry), Not(HasSubstr("<type>1</type>")));
   EXPECT_THAT(file.substr(0, lastEntry), HasSubstr("<type>0</type><diff>3</diff>"));
-  EXPECT_THAT(file.substr(lastEntry), HasSubstr("<type>1</type><diff>7</diff>"));
+  EXPECT_THAT(file.substr(lastEntry), HasSubstr("<type>1</type><diff>5</diff>"));
 }
 
 TEST(LevelsTest, AFaultyBeatIsNamed) {

@@ -22,8 +22,9 @@ TEST_F(EnemyManagerTest, TheLevelFollowsReplaysCompanionAndTable) {
     float divisor;
     int used;
   };
+  const int top = static_cast<int>(ConfigLoader::EnemyDifficulty()->Items[0].Units.size());
   for (const Case& each :
-       {Case{3, 0, 1, 3}, {1, -1, 1, 1}, {5, 0, 2, 2}, {99, 0, 1, 12}, {7, 0, 0, 1}, {1, -1, 0, 1}}) {
+       {Case{3, 0, 1, 3}, {1, -1, 1, 1}, {5, 0, 2, 2}, {99, 0, 1, top}, {7, 0, 0, 1}, {1, -1, 0, 1}}) {
     Enemy::difficultyByReplay = each.replay;
     Enemy::difficultyByCompanion = each.divisor;
     const auto enemy = Spawn("Bike", 50, 0, each.asked);

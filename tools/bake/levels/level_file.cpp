@@ -42,7 +42,8 @@ class EntryWriter {
 
  private:
   Vec3 Above(float x, float z = 0) const { return course_.OnGround({x, kDropHeight, z}); }
-  int Level() const { return mission_.level + (entry_ + 1) / 2; }
+  // Later entries are replays: their `from` foes make them harder, at the mission's level.
+  int Level() const { return mission_.level; }
 
   std::string SiegeCars(const Course::Siege& siege) const {
     // The last car arrives with time left to fight it.

@@ -265,15 +265,18 @@ class Player {
     hasBrowsed_ = true;
   }
 
-  // The owned car that is strongest when fully upgraded, as the garage's bars show.
+  // The owned car that is strongest when fully upgraded, as the garage's bars show. Boss cars rest after
+  // every mission, so the player builds up an ordinary car, the one that can always be driven.
   static int BestCar() {
     const auto& cars = ProgressCokies::shop().cars;
-    int best = ProgressCokies::progressGame().choosenCar;
+    const auto& table = ConfigLoader::CarUpgrade()->Cars;
+    const auto armour = [](int index) { return KVGameConfig::GetValueConfig(index, "Armor", kTopLevel); };
+    int best = -1;
     for (int car = 0; car < static_cast<int>(cars.size()); ++car) {
-      const auto armour = [](int index) { return KVGameConfig::GetValueConfig(index, "Armor", kTopLevel); };
-      if (cars[car].bought && armour(car) > armour(best)) best = car;
+      if (!cars[car].bought || table[car].CarIsBoss || table[car].CarIsFullUpgrade) continue;
+      if (best < 0 || armour(car) > armour(best)) best = car;
     }
-    return best;
+    return best < 0 ? ProgressCokies::progressGame().choosenCar : best;
   }
 
   // The carousel ends at both sides; it is searched to the right, then to the left.

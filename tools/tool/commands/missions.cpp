@@ -22,6 +22,7 @@ constexpr int kMissionsALocation = 8;
 constexpr int kMissionsWithoutUpgrades = 5;
 constexpr int kHighestLevel = ProgressCokies::Shop::Car::kHighestLevel;
 constexpr int kLastBossCar = 9;
+constexpr int kTriesToWin = 3;  // As many losses running stop the campaign's player.
 
 struct Options {
   std::string table;
@@ -42,8 +43,16 @@ struct Outfit {
   int level = 0;
 };
 
-// Each location is met with the car that the one before gave, which is upgraded along the way and for
-// replays.
+// The levels to which a player who spends what they earn has upgraded the location's car at a story mission's
+// first try: a level every two missions, and more blueprints in each location than in the one before.
+int LevelsReached(const Row& row) {
+  if (row.id < kMissionsWithoutUpgrades) return 0;
+  return std::min(row.idLocation - 1 + row.id % kMissionsALocation / 2, kHighestLevel);
+}
+
+// Each location is met with the car that the one before gave. A mission must be won with a level more than a
+// player has at the first try, which one lost try and its wait bring; a replay comes after a win whose
+// rewards have been spent meanwhile. The first five missions need no upgrade.
 Outfit FittingCar(const Run& run) {
   const Row& row = *run.row;
   if (options.gasOnly) return {};
@@ -52,8 +61,9 @@ Outfit FittingCar(const Run& run) {
   if (run.type == LevelType::newGame) return {kLastBossCar, kHighestLevel};
   if (run.type == LevelType::halloween) return {1, std::min(2 + run.entry / 2, kHighestLevel)};
   const bool isStory = !row.dailyTask && row.task != TaskType::DeatchMatch;
-  const int onTheWay = !isStory ? 1 : row.id < kMissionsWithoutUpgrades ? 0 : row.id % kMissionsALocation / 3;
-  return {row.idLocation - 1, std::min(onTheWay + (run.entry + 1) / 2, kHighestLevel)};
+  if (!isStory) return {row.idLocation - 1, std::min(1 + (run.entry + 1) / 2, kHighestLevel)};
+  const int spare = row.id < kMissionsWithoutUpgrades ? 0 : 1;
+  return {row.idLocation - 1, std::min(LevelsReached(row) + spare + run.entry, kHighestLevel)};
 }
 
 void PrepareSave(const Run& run) {
@@ -126,6 +136,19 @@ std::vector<RunName> ChosenRuns() {
   return runs;
 }
 
+// A mission that the fitting car loses now and then is what makes a player replay one in three; it must not
+// take more tries than make a player give up.
+std::string PlayUntilWon(const Run& run) {
+  for (int tries = 1;; ++tries) {
+    try {
+      return fmt::format("{}  at try {}", Play(run), tries);
+    } catch (const Failure&) {
+      if (tries == kTriesToWin) throw;
+      Playthrough::StartAfresh();
+    }
+  }
+}
+
 void PlayMissions() {
   const std::vector<RunName> names = ChosenRuns();
   int failures = 0;
@@ -135,7 +158,7 @@ void PlayMissions() {
     fmt::print("{:<12} {:>4} entry {} {:<17} car {:>2}/{}  ", EnumName(run.type), name.id, run.entry,
                EnumName(run.row->task), FittingCar(run).car, FittingCar(run).level);
     try {
-      fmt::print("{}\n", Play(run));
+      fmt::print("{}\n", PlayUntilWon(run));
     } catch (const Failure& failure) {
       fmt::print("{}  FAILED\n", failure.what());
       ++failures;
