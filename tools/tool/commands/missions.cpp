@@ -38,6 +38,17 @@ struct Run {
   int entry;
 };
 
+// Rows do not survive a restart, so a run is named by numbers and its row looked up after each one.
+struct RunName {
+  LevelType type;
+  int id;
+  int entry;
+};
+
+Run Resolve(const RunName& name) {
+  return {name.type, ConfigLoader::GetConfigs(name.type)->Task(name.id), name.entry};
+}
+
 struct Outfit {
   int car = 0;
   int level = 0;
@@ -109,13 +120,6 @@ std::string Play(const Run& run) {
   return line;
 }
 
-// Rows do not survive a restart, so a run is named by numbers.
-struct RunName {
-  LevelType type;
-  int id;
-  int entry;
-};
-
 std::vector<RunName> ChosenRuns() {
   std::vector<RunName> runs;
   for (const LevelType type : EnumValues<LevelType>()) {
@@ -138,10 +142,10 @@ std::vector<RunName> ChosenRuns() {
 
 // A mission that the fitting car loses now and then is what makes a player replay one in three; it must not
 // take more tries than make a player give up.
-std::string PlayUntilWon(const Run& run) {
+std::string PlayUntilWon(const RunName& name) {
   for (int tries = 1;; ++tries) {
     try {
-      return fmt::format("{}  at try {}", Play(run), tries);
+      return fmt::format("{}  at try {}", Play(Resolve(name)), tries);
     } catch (const Failure&) {
       if (tries == kTriesToWin) throw;
       Playthrough::StartAfresh();
@@ -154,11 +158,11 @@ void PlayMissions() {
   int failures = 0;
   for (const RunName& name : names) {
     Playthrough::StartAfresh();
-    const Run run{name.type, ConfigLoader::GetConfigs(name.type)->Task(name.id), name.entry};
+    const Run run = Resolve(name);
     fmt::print("{:<12} {:>4} entry {} {:<17} car {:>2}/{}  ", EnumName(run.type), name.id, run.entry,
                EnumName(run.row->task), FittingCar(run).car, FittingCar(run).level);
     try {
-      fmt::print("{}\n", PlayUntilWon(run));
+      fmt::print("{}\n", PlayUntilWon(name));
     } catch (const Failure& failure) {
       fmt::print("{}  FAILED\n", failure.what());
       ++failures;
