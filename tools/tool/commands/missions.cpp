@@ -55,10 +55,10 @@ struct Outfit {
 };
 
 // The levels to which a player who spends what they earn has upgraded the location's car at a story mission's
-// first try: a level every two missions, and more blueprints in each location than in the one before.
+// first try: a level every two missions, from the bare car that each location brings.
 int LevelsReached(const Row& row) {
   if (row.id < kMissionsWithoutUpgrades) return 0;
-  return std::min(row.idLocation - 1 + row.id % kMissionsALocation / 2, kHighestLevel);
+  return std::min(row.id % kMissionsALocation / 2, kHighestLevel);
 }
 
 // Each location is met with the car that the one before gave. A mission must be won with a level more than a
