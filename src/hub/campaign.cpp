@@ -5,6 +5,7 @@
 #include "core/config/rule_tables.h"
 #include "core/remote/kv_game_config.h"
 #include "core/save/progress_game.h"
+#include "core/save/shop.h"
 
 namespace karvoss {
 
@@ -37,8 +38,15 @@ int Campaign::CountOpenMissions() {
   }));
 }
 
+int Campaign::DrivenCar(const SCRTasksRelations::TaskItem& task) {
+  const ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
+  if (task.onlyOneCar) return task.needCar;
+  const bool rests = ProgressCokies::shop().cars.at(progress.choosenCar).IsCoolingDown();
+  return rests ? progress.choosenNoBossCar : progress.choosenCar;
+}
+
 int Campaign::FuelPrice(const SCRTasksRelations::TaskItem& task) {
-  int price = KVGameConfig::GetNeedFuel(ProgressCokies::progressGame().choosenCar);
+  int price = KVGameConfig::GetNeedFuel(DrivenCar(task));
   MANGameManager::IsStaticPriceFuel(task.task, price);
   return price;
 }

@@ -27,7 +27,10 @@ class Campaign {
   // Taken from their giver, and no longer the one in play.
   static int CountOpenMissions();
 
-  // In fuel units, with the chosen car.
+  // The car that the mission is driven in: the one it needs, else the chosen car, unless that rests after a
+  // mission, when the last ordinary car stands in.
+  static int DrivenCar(const SCRTasksRelations::TaskItem& task);
+  // In fuel units, with the car that the mission is driven in.
   static int FuelPrice(const SCRTasksRelations::TaskItem& task);
   // Played in stages, and offered in the saloon until the last is won.
   static bool IsMultiStage(const SCRTasksRelations::TaskItem& task);

@@ -2,7 +2,6 @@
 
 #include "audio/music_manager.h"
 #include "core/config/config_loader.h"
-#include "core/remote/kv_game_config.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
 #include "hub/campaign.h"
@@ -63,7 +62,7 @@ Routine GUIBriefingWindow::AnimationFuel() {
   const LevelType type = typeLevel;
   ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   const bool needFuel = MANGameManager::IsNeedFuel(TaskOf(id).task);
-  const bool canPay = needFuel && progress.countFuel >= KVGameConfig::GetNeedFuel(progress.choosenCar);
+  const bool canPay = needFuel && progress.countFuel >= Campaign::FuelPrice(TaskOf(id));
   if ((canPay || progress.InfinityFuel) && !std::exchange(PlayAnimation, true)) {
     ShowFuelSpent();
     progress.IndexAlly = id;

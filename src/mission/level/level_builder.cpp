@@ -8,6 +8,7 @@
 #include "core/save/shop.h"
 #include "events/tournament/level_boss_event_change.h"
 #include "garage/model/gui_garage_model.h"
+#include "hub/campaign.h"
 #include "hub/logic_cross_menu.h"
 #include "mission/level/level_reader.h"
 #include "mission/managers/base_manager.h"
@@ -38,8 +39,7 @@ void SendToGarageFor(int car) {
 bool TakeCar(const TaskItem& task) {
   ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   if (!task.onlyOneCar) {
-    if (ProgressCokies::shop().cars.at(progress.choosenCar).IsCoolingDown())
-      progress.choosenCar = progress.choosenNoBossCar;
+    progress.choosenCar = Campaign::DrivenCar(task);
     return true;
   }
   const ProgressCokies::Shop::Car& needed = ProgressCokies::shop().cars.at(task.needCar);
