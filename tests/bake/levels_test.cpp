@@ -36,7 +36,8 @@ TEST(LevelsTest, LaterEntriesBringMoreFoesOfTheMissionsLevel) {
 
 TEST(LevelsTest, ThePoolHoldsACarForEveryFoeOfEveryEntryAndGate) {
   EXPECT_FALSE(WriteEnemyPool(Mission("flat 40, fuel, flat 20"), kEnemies));
-  const Json pool = *WriteEnemyPool(Mission("foe Bike 2, flat 50, foe Jeep from 3, gate 15 Bike, flat 20"), kEnemies);
+  const Json pool =
+      *WriteEnemyPool(Mission("foe Bike 2, flat 50, foe Jeep from 3, gate 15 Bike, flat 20"), kEnemies);
   EXPECT_EQ(pool.At("CarPoolEnemy").At("Pool").Dump(),
             R"([{"type":0,"stackGameObject":[{"GO":"Bike0"},{"GO":"Bike1"},{"GO":"Bike2"}]},)"
             R"({"type":1,"stackGameObject":[{"GO":"Jeep0"}]}])");
