@@ -103,7 +103,6 @@ class SceneWriter {
     AddPiece("Gate", far);
     Json::Array waves;
     for (const Json& wave : mission_.waves.Items()) waves.push_back(Wave(wave));
-    waves.push_back(Json(waves.back()));  // The last list never runs.
     frame_.Set("MANEndlessMatch", Json::Object{{"possiblePositions", spawns},
                                                {"waves", waves},
                                                {"listOfBoosters", AddReturningPickups()},
