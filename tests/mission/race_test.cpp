@@ -12,6 +12,7 @@
 #include "platform/time/clock.h"
 #include "vehicles/enemies/enemy_controller_base.h"
 #include "vehicles/enemies/enemy_manager.h"
+#include "vehicles/enemies/waypoint_car.h"
 #include "vehicles/player/player_manager.h"
 #include "vehicles/player/support_controller.h"
 
@@ -257,6 +258,23 @@ TEST_F(RaceTest, SurvivalRunsEveryWaveListInTurnAndGrowsHarderAfterEachRound) {
   EXPECT_TRUE(race->Result()->won);
   EXPECT_EQ(Save::progressGame().bestTime, survived);
   EXPECT_FALSE(Save::levels().GetLevelByID(0)->won);
+}
+
+TEST_F(RaceTest, EvasionTrafficStopsComingOnceThePlayerIsOverTheFinishLine) {
+  WriteMission("{}", "", R"({"MANRaceManager": null, "MANEndlessEvasionLevel": {"_delay": 0.5,
+      "allStacks": [{"allPossible": [{"circuit": "Route"}]}]}, "children": [{"name": "Route",
+      "position": [600, 1, 4], "WaypointCircuit": {"points": [[0, 0, 0], [-400, 0, 0]]}}]})");
+  Begin();
+  const auto traffic = [] {
+    return std::ranges::count_if(FindAll<CONEnemyControllerWaypoint>(),
+                                 [](const auto& car) { return car->node->IsActive(); });
+  };
+  ASSERT_TRUE(RunUntil([&] { return traffic() >= 2; }, 5));
+  MoveCarTo(401);
+  RunFrames(2);
+  const auto atTheLine = traffic();
+  RunFor(1.2);
+  EXPECT_EQ(traffic(), atTheLine);
 }
 
 TEST_F(RaceTest, DecorShowsNearTheCarByItsOwnOrTheCommonRadiusAndAnEmptyListDoesNothing) {
