@@ -33,6 +33,9 @@ class SceneWriter {
     }
     if (course_.stolenCar) AddDumpRoute(*course_.stolenCar);
     if (!course_.routes.empty()) AddTraffic();
+    if (look_.Find("dressing")) {
+      frame_.Set("LevelBossEventChange", Json::Object{{"_listEnableObject", Json::Array{kEventDressing}}});
+    }
 
     const auto seed = uint64_t(course_.finish) + course_.foes.size();
     return Json::Object{{"children", Json::Array{frame_, look_.At("stage"), WriteGround(course_, look_),
