@@ -15,6 +15,10 @@ constexpr float kSecondsBetweenWaveCars = 2.5f;
 
 constexpr float kSecondRouteOpensAfter = 25;  // Seconds.
 
+// Of a game trigger of the scene: across the whole road and well above it.
+constexpr Vec3 kTripwire{1, 30, 24};
+constexpr float kRisingSeconds = 1.6f;
+
 class SceneWriter {
  public:
   SceneWriter(const MissionRecipe& mission, const Json& look, const EnemyRows& enemies)
@@ -25,7 +29,7 @@ class SceneWriter {
     AddPiece("Start", Course::kStart);
     for (const Course::Fixture& piece : course_.pieces) AddFixture(piece);
     for (const Vec2 pit : course_.pits) AddPiece("Pit", pit.x);
-    AddGates();
+    AddLevelObjects();
     if (mission_.IsSurvival()) {
       AddArena();
     } else if (mission_.entries > 0) {
@@ -63,13 +67,38 @@ class SceneWriter {
     }
   }
 
-  void AddGates() {
-    Json::Array gates;
+  // The gates of the sieges and the targets of the switches, numbered for the level file.
+  void AddLevelObjects() {
+    Json::Array objects;
     for (const Course::Siege& siege : course_.sieges) {
-      gates.push_back(Json::Object{{"index", GateNumber(gates.size())},
-                                   {"obj", AddPiece("Gate", siege.gate).At("name")}});
+      objects.push_back(Json::Object{{"index", GateNumber(objects.size())},
+                                     {"obj", AddPiece("Gate", siege.gate).At("name")}});
     }
-    if (!gates.empty()) frame_.Set("XmlLevelBaseElement", Json::Object{{"levelObj", gates}});
+    for (size_t i = 0; i < course_.switches.size(); ++i) {
+      const Course::Switch& change = course_.switches[i];
+      const std::string target = AddPiece(change.piece, change.at).At("name").AsString() + "/Target";
+      if (change.InFile()) {
+        objects.push_back(Json::Object{{"index", SwitchNumber(course_, i)}, {"obj", target}});
+      } else {
+        AddRiser(change, target);
+      }
+    }
+    if (!objects.empty()) frame_.Set("XmlLevelBaseElement", Json::Object{{"levelObj", objects}});
+  }
+
+  void AddRiser(const Course::Switch& change, const std::string& target) {
+    const Vec3 top = course_.OnGround({change.at, change.amount, 0});
+    pieces_.push_back(
+        Json::Object{{"name", fmt::format("Riser{}", pieces_.size())},
+                     {"layer", "GameTrigger"},
+                     {"position", ToJson(course_.OnGround({change.trigger, 0, 0}))},
+                     {"BoxCollider", Json::Object{{"size", ToJson(kTripwire)}, {"isTrigger", true}}},
+                     {"TRGGameTrigger", Json::Object{{"triggerType", "GameObjectTransformation"},
+                                                     {"targetGameobject", target},
+                                                     {"tPosition", ToJson(top)},
+                                                     {"tScale", 1},
+                                                     {"smoothTransformating", true},
+                                                     {"timeTransformating", kRisingSeconds}}}});
   }
 
   Json Wave(const Json& text) const {
