@@ -85,9 +85,9 @@ class MusicManager {
   static void ChestDown();
   static void ChestShake();
   static void AddSoundCoins();
-  // The garage has no effect of its own to start or stop.
-  static void StartGarageEffect() {}
-  static void StopGarageEffect() {}
+  // The workshop's clatter as the garage opens, cut short when it closes.
+  static void StartGarageEffect();
+  static void StopGarageEffect();
 
   // --- Missions and results
 

@@ -164,9 +164,10 @@ void LogicCrossMenu::ReturnTo(Panel screen) {
   if (screen == Panel::Map) return ClickHandlerMap(true, false, "");
   BindBackButton(&LogicCrossMenu::ClickHandlerSetting);
   ShowYard(true);
-  MusicManager::OnFireCrossmenu();
   MANGameManager::StateChange(State::CrossMenu);
+  // Starting the music stops every sound, so the fire comes after it.
   MusicManager::SetInterfaceMusic();
+  MusicManager::OnFireCrossmenu();
 }
 
 // The map and the saloon cover the whole screen, so the yard need not be drawn behind them.

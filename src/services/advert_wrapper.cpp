@@ -14,6 +14,7 @@
 #include "services/analytics_manager.h"
 #include "services/windows/gdpr_window.h"
 #include "services/windows/gui_advert_window.h"
+#include "services/windows/gui_no_video_available.h"
 
 namespace karvoss {
 namespace {
@@ -40,6 +41,8 @@ Ref<AdvertWrapper> AdvertWrapper::instance() { return PersistentInstance<AdvertW
 void AdvertWrapper::OnCreate() {
   advertWindow_ = Instantiate(Templates::Load<GUIAdvertWindow>("Logic/LoadSorryGuys"));
   advertWindow_->node->KeepAcrossScenes();
+  noVideoPanel_ = Instantiate(Templates::Load("Logic/NoVideoPanel"));
+  noVideoPanel_->KeepAcrossScenes();
 }
 
 void AdvertWrapper::Init() {
@@ -122,6 +125,7 @@ void AdvertWrapper::SendRequestRewardVideoEvent(eRewardVideoType type, Callback<
   currentType_ = type;
   locationReward_ = std::move(location);
   videoComplete_ = std::move(videoComplete);
+  noVideo_ = std::move(videoNotExist);
   SoundListener::SetPaused(true);
   if (GlobalGame::Instance()->isNBO) {
     RewardAccept();
@@ -135,7 +139,16 @@ void AdvertWrapper::ShowMediationReward() { mediationWrapper_->ShowVideo(locatio
 void AdvertWrapper::NeedCrosspromo(bool reward) {
   const bool shown =
       reward ? crosspromoWrapper_->ShowRewardForce() : crosspromoWrapper_->ShowInterstitalForce();
-  if (!shown) ResumeSound();
+  if (shown) return;
+  // No source has a video: the caller hears so, rather than waiting for an answer that never comes.
+  reward ? VideoIsNotAvailable() : ResumeSound();
+}
+
+void AdvertWrapper::VideoIsNotAvailable() {
+  ResumeSound();
+  Log::Info("No rewarded video can be had for {}", locationReward_);
+  if (noVideo_ && noVideo_.IsOwnerAlive()) return noVideo_();
+  NoVideoAvailable::Show();
 }
 
 void AdvertWrapper::RewardAccept() {

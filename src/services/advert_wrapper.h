@@ -34,7 +34,8 @@ class AdvertWrapper : public Component {
   // Refreshes nothing.
   bool GetNextAd(eRewardVideoType type) const;
   // `videoComplete(true)` runs before the video is booked, and with false when it could not be shown. A
-  // skipped video calls nothing. `videoNotExist` runs at once when the allowance is used up.
+  // skipped video calls nothing. `videoNotExist` runs at once when the allowance is used up or no source has
+  // a video; without it the plain no-video panel answers.
   void SendRequestRewardVideoEvent(eRewardVideoType type, Callback<bool> videoComplete,
                                    Callback<> videoNotExist, std::string location);
   // False when no interstitial is due. `onVideoNotAvailable` is never called.
@@ -73,6 +74,7 @@ class AdvertWrapper : public Component {
   bool IsInterstitialDue() const;
   void RewardAccept();
   void RewardSkip();
+  void VideoIsNotAvailable();
   void ResumeSound();
   void FinishInterstitial(bool showed);
   void Save() const;
@@ -86,10 +88,12 @@ class AdvertWrapper : public Component {
   eRewardVideoType currentType_ = eRewardVideoType::Revive;
   std::string locationReward_;
   Callback<bool> videoComplete_;
+  Callback<> noVideo_;
   // Set from the first request on, and then run after every interstitial.
   Callback<> interstitialComplete_;
 
   Ref<GUIAdvertWindow> advertWindow_;
+  Ref<Node> noVideoPanel_;
   Ref<MediationAdsWrapper> mediationWrapper_;
   Ref<CrosspromoWrapper> crosspromoWrapper_;
 };

@@ -64,13 +64,15 @@ TEST_F(HelpersTest, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
     EXPECT_EQ(MANLocalizationManager::Instance()->currentlyLanguageCode(), code) << culture;
   }
   EXPECT_EQ(MANLocalizationManager::GetWord("* Hours"), "* h");
-  ExpectError("There is no text \"no such key\"");
   EXPECT_EQ(MANLocalizationManager::GetWord("no such key"), "");
   EXPECT_EQ(MANLocalizationManager::GetWordOrKey("no such key"), "no such key");
 
   std::string heard;
   MANLocalizationManager::Instance()->OnChangeLanguage +=
-      Callback<>::Unowned([&] { heard += MANLocalizationManager::GetWord("* Hours"); });
+      Callback<Ref<MANLocalizationManager>>::Unowned([&](Ref<MANLocalizationManager> manager) {
+        EXPECT_EQ(manager, MANLocalizationManager::Instance());
+        heard += MANLocalizationManager::GetWord("* Hours");
+      });
   MANLocalizationManager::Instance()->SaveNextAvailableLanguage(true);
   EXPECT_EQ(heard, "* hr");
   Restart();

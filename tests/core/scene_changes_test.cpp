@@ -86,6 +86,22 @@ TEST_F(SceneChangesTest, ATransitionActsBehindTheCoverInRealTimeAndAlone) {
   EXPECT_EQ(Game::CurrentScene(), Game::eScenes::None);
 }
 
+// At four frames a second each fade still takes its third of a second, give or take a frame; a long
+// frame in which a fade begins does not swallow it.
+TEST_F(SceneChangesTest, FadesFollowTheRealClockOnSlowFrames) {
+  Game::Transition({});
+  int frames = 0;
+  for (; Game::transiting && frames < 40; ++frames) RunFrames(1, 0.25);
+  EXPECT_LE(frames * 0.25, 1.5);
+
+  Overlay().Activate(true, false);
+  RunFrames(1, 2.0);
+  EXPECT_GT(Overlay().group->alpha, 0);
+  EXPECT_LT(Overlay().group->alpha, 0.5);
+  RunFrames(1, 0.25);
+  EXPECT_EQ(Overlay().group->alpha, 1);
+}
+
 TEST_F(SceneChangesTest, AMissionIsPaidForOnceAndKeepsTheOverlayUp) {
   MANLevelBuilder::taskId = 1;
   EXPECT_TRUE(Game::LoadLevelScene("Level", true));

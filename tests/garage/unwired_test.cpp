@@ -53,15 +53,22 @@ TEST_F(GarageTest, ThePartOffersButtonAsksForWhatIsShort) {
     int money;
     int blueprints;
     const char* caption;
-  } cases[] = {{"Coins", 100, 2, "Price"},
-               {"Coins", 99, 0, "GetCoins"},
-               {"Gold", 99, 2, "GetPrem"},
-               {"Gold", 100, 1, "GetBluePrint"}};
-  for (const auto& [currency, money, blueprints, caption] : cases) {
+    std::vector<std::string> icons;
+  } cases[] = {{"Coins", 100, 2, "Price", {"Icon"}},
+               {"Coins", 99, 0, "GetCoins", {"Icon"}},
+               {"Gold", 99, 2, "GetPrem", {"Gem"}},
+               {"Gold", 100, 1, "GetBluePrint", {"Gem", "Speed"}},
+               {"Coins", 100, 1, "GetBluePrint", {"Gem", "Speed"}}};
+  for (const auto& [currency, money, blueprints, caption, icons] : cases) {
     window->Get<GUIGarageBuyPanel>()->SetBuyWindow("Speed", blueprints, {100, currency, 2}, 3605, money, {});
     const auto captions = Find(window, "Buy")->GetAllInChildren<UiText>();
     ASSERT_EQ(captions.size(), 1u) << caption;
     EXPECT_EQ(captions[0]->node->name, caption);
+    std::vector<std::string> shown;
+    for (const char* icon : {"Icon", "Gem", "Damage", "Armor", "Speed", "Fuel"}) {
+      if (Find(window, fmt::format("Face/{}", icon))) shown.emplace_back(icon);
+    }
+    EXPECT_EQ(shown, icons) << caption << " " << currency;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "mission/managers/base_manager.h"
 #include "mission_ui/briefing/gui_briefing_game.h"
 #include "mission_ui/dialogue/gui_dialogue_controller.h"
+#include "mission_ui/indicators/car_bars.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings.h"
 #include "platform/text/languages.h"
@@ -97,6 +98,47 @@ TEST_F(DisplayTest, BarsGrowWithHealthAndAMissingBoosterShowsNothing) {
   EXPECT_NEAR(view_->HpBarImage->Fill(), 0.435f, 0.001f);
   EXPECT_EQ(view_->ListAnimation.at(0)->color.a, 0.5f);
   EXPECT_EQ(view_->BoosterHpProgress->Fill(), 0);
+}
+
+TEST_F(DisplayTest, TheOverlaysAreWrittenOnlyWhenTheHealthChanges) {
+  hud_->player = CarWithHealth(1000);
+  hud_->player->_currentHealth = 500;
+  RunFrames(1);
+  const Ref<UiImage> overlay = view_->ListAnimation.at(0);
+  overlay->color.a = 0.9f;  // As a fade of its own would leave it.
+  RunFrames(2);
+  EXPECT_EQ(overlay->color.a, 0.9f);
+  hud_->player->_currentHealth = 250;
+  RunFrames(1);
+  EXPECT_EQ(overlay->color.a, 0.75f);
+}
+
+TEST_F(DisplayTest, ADisplayWithoutEnemyAndAllyBarsBorrowsThePlayersFrame) {
+  view_->HpEnemyBar = view_->SupportHpBar = nullptr;
+  view_->BoosterHpProgress = view_->BoosterFuelProgress = view_->ProgressBar = nullptr;
+  const Ref<Node> holder = Build(R"({"active": false, "CarBars": {}})", hud_->node);
+  const Ref<CarBars> bars = holder->Get<CarBars>();
+  bars->Fields().FindField("view")->Edit(static_cast<Object*>(&*bars), [&](void* stored) {
+    *static_cast<Ref<VisibleHUDManager>*>(stored) = view_;
+  });
+  holder->SetActive(true);
+  RunFrames(1);
+  const Ref<CONPlayerControlls> enemy = CarWithHealth(1000), ally = CarWithHealth(1000);
+  enemy->_currentHealth = ally->_currentHealth = 500;
+  bars->RegisterEnemy(enemy);
+  bars->RegisterSupport(ally, {});
+  hud_->player = CarWithHealth(1000);
+  hud_->SetProgressBar(0.5f);
+  RunFrames(1);
+  ASSERT_TRUE(view_->SupportHpBar);
+  EXPECT_TRUE(view_->SupportHpBar->node->Parent()->IsActive());
+  EXPECT_EQ(view_->SupportHpBar->Fill(), 0.5f);
+  const auto frames = view_->ParentHpBar->Children();
+  const bool enemyShown = std::ranges::any_of(frames, [](const Ref<Node>& frame) {
+    const Ref<UiImage> fill = frame->ChildCount() > 0 ? frame->Child(0)->Get<UiImage>() : nullptr;
+    return frame->IsActive() && fill && std::abs(fill->Fill() - 0.555f) < 0.001f;
+  });
+  EXPECT_TRUE(enemyShown);
 }
 
 TEST_F(DisplayTest, TheKillsStillNeededSurvivePauseAndAnotherLanguage) {

@@ -68,6 +68,21 @@ TEST_F(UnwiredTest, AFirstWinSetsTheTimeQuietlyAndAFasterOneMarksItEvenWhenSkipp
   EXPECT_EQ(Record().RecordKill, 3);
 }
 
+TEST_F(UnwiredTest, NoKillsAndNoCombosAreNeverMarkedAsRecords) {
+  const auto block = Instantiate(Templates::Load<ListText>("samples/results/StatisticsBlock"), hud_->node);
+  for (const auto [kills, combos, marked] : {std::tuple{0, 0, false}, {2, 1, true}}) {
+    Record().RecordKill = Record().RecordCombo = -1;  // None yet.
+    const RoutineHandle sequence =
+        block->Start(block->SetVisibleStatisticWindow(kills, 10, 60, false, combos, 8));
+    ASSERT_TRUE(RunUntil([&] { return !sequence.IsRunning(); }));
+    for (const char* mark : {"kills", "combos"})
+      EXPECT_EQ(block->node->FindChild(fmt::format("Frame/Body/Records/{}", mark))->IsActive(), marked)
+          << kills;
+    EXPECT_EQ(Record().RecordKill, kills);
+    EXPECT_EQ(Record().RecordCombo, combos);
+  }
+}
+
 TEST_F(UnwiredTest, ACardsBlueprintIsGivenOnceAndThenItsSubstituteIfThereIsOne) {
   ProgressCokies::Shop& shop = ProgressCokies::shop();
   shop.bluePrintArmor = shop.premMoney = 0;

@@ -119,7 +119,7 @@ TEST_F(AdvertsTest, TheCallerHearsOfItsRewardOnceAndBeforeTheBooking) {
   EXPECT_THAT(results_, ElementsAre("watched", "1 left", "watched", "0 left"));
 }
 
-TEST_F(AdvertsTest, AVideoThatComesToNothingGrantsNothingAndLeavesTheSoundOn) {
+TEST_F(AdvertsTest, AVideoThatComesToNothingGrantsNothingAnswersAndLeavesTheSoundOn) {
   Request(Kind::RewardGold);
   EXPECT_TRUE(SoundListener::IsPaused());
   network_->Game().OnRewardedClosed();
@@ -128,6 +128,8 @@ TEST_F(AdvertsTest, AVideoThatComesToNothingGrantsNothingAndLeavesTheSoundOn) {
   network_->stocked = false;
   Request(Kind::RewardGold);
   EXPECT_FALSE(SoundListener::IsPaused()) << "none anywhere";
+  EXPECT_THAT(results_, ElementsAre("none left")) << "none anywhere is answered as none left";
+  results_.clear();
 
   promo_->ready = true;
   Request(Kind::RewardGold);

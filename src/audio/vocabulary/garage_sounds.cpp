@@ -20,12 +20,15 @@ AudioAction* garageback = nullptr;
 AudioAction* CarMotorInGarage = nullptr;
 AudioAction* TickUpgrade = nullptr;
 AudioAction* ShopMusic = nullptr;
-KV_RESETS(garageback, CarMotorInGarage, TickUpgrade, ShopMusic);
+AudioAction* GarageEffect = nullptr;
+KV_RESETS(garageback, CarMotorInGarage, TickUpgrade, ShopMusic, GarageEffect);
 
 }  // namespace
 
 void MusicManager::GarageBackMusic() { garageback = Play(Action::GarageMusic); }
 void MusicManager::StopBackGarage() { Stop(garageback); }
+void MusicManager::StartGarageEffect() { GarageEffect = Play(Action::SoundGarageEffect); }
+void MusicManager::StopGarageEffect() { StopAndForget(GarageEffect); }
 void MusicManager::SetChangeCar(int cars) { Play(Pick(kCarSounds, cars)); }
 float MusicManager::GetChangeCar(int cars) {
   return FirstClipLength(Pick(kCarSounds, cars)).value_or(kSilentCarWait);

@@ -15,8 +15,9 @@
 namespace karvoss {
 namespace {
 
-// The frame that builds a scene is long, and would otherwise swallow the fade that follows it.
-constexpr float kLongestFadeStepSeconds = 0.1f;
+// The frame in which a fade begins may also build a scene or a screen. Counted in full, that long frame
+// would swallow the fade; every later frame counts as long as it really was.
+constexpr double kLongestFirstStepSeconds = 0.1;
 
 Ref<PreloaderGUI> overlay;
 
@@ -70,10 +71,13 @@ Routine PreloaderGUI::Activating(bool isActive, bool withPreloader) {
 
   const float from = isActive ? group->alpha : 1;
   const float to = isActive ? 1 : 0;
-  const float seconds = timeTint / 1000;
-  for (float elapsed = 0; elapsed < seconds;
-       elapsed += std::min(Time::UnscaledDelta(), kLongestFadeStepSeconds)) {
-    group->alpha = Lerp(from, to, elapsed / seconds);
+  const double seconds = timeTint / 1000;
+  group->alpha = from;
+  const double begun = Time::Real();
+  co_await NextFrame();
+  const double start = Time::Real() - std::min(Time::Real() - begun, kLongestFirstStepSeconds);
+  for (double elapsed = Time::Real() - start; elapsed < seconds; elapsed = Time::Real() - start) {
+    group->alpha = Lerp(from, to, static_cast<float>(elapsed / seconds));
     co_await NextFrame();
   }
   group->alpha = to;

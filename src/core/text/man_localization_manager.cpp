@@ -13,13 +13,11 @@ Ref<MANLocalizationManager> MANLocalizationManager::Instance() {
 
 void MANLocalizationManager::OnCreate() {
   Refresh();
-  Languages::onChanged += {this, [this] { OnChangeLanguage(); }};
+  Languages::onChanged += {this, [this] { OnChangeLanguage(this); }};
 }
 
 std::string MANLocalizationManager::GetWord(std::string_view key) {
   Instance();  // Its creation loads the player's language.
-  // Keys that code makes up escape the check, so a missing one is told of here.
-  if (!key.empty() && !Languages::Has(key)) Log::Error("There is no text \"{}\"", key);
   return Languages::Text(key);
 }
 

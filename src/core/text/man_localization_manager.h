@@ -11,7 +11,7 @@ class MANLocalizationManager : public Component {
 
   static Ref<MANLocalizationManager> Instance();
 
-  // Empty for a missing key.
+  // Empty for a missing key, quietly: `karvoss-tool check` reports the texts that content and tables lack.
   static std::string GetWord(std::string_view key);
   // The key itself when it has no text.
   static std::string GetWordOrKey(std::string_view key);
@@ -34,7 +34,8 @@ class MANLocalizationManager : public Component {
 
   void OnCreate() override;
 
-  Event<> OnChangeLanguage;
+  // After every change of language, with this manager.
+  Event<Ref<MANLocalizationManager>> OnChangeLanguage;
 };
 
 }  // namespace karvoss

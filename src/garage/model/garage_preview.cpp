@@ -44,11 +44,12 @@ void GUIGarageModel::CarPreviewShowUpgrades(bool res) {
 }
 
 void GUIGarageModel::CheckUpgradeCar() {
-  const bool isUpgradable =
-      SavedCar(currentCar).bought ||
-      (currentCar == Helpers::ATOMCAR && ProgressCokies::progressGame().startZovorevadEvent);
-  SetShown(view->previewUpgradeCar, !isUpgradable);
-  CarPreviewShowUpgrades(!isUpgradable && view->previewUpgradeCar->IsOn());
+  // The wasteland car is upgraded during its event, and owning it before then changes nothing.
+  const bool offersFullLooks = currentCar == Helpers::ATOMCAR
+                                   ? !ProgressCokies::progressGame().startZovorevadEvent
+                                   : !SavedCar(currentCar).bought;
+  SetShown(view->previewUpgradeCar, offersFullLooks);
+  CarPreviewShowUpgrades(offersFullLooks && view->previewUpgradeCar->IsOn());
 }
 
 void GUIGarageModel::PreviewModeChange() {

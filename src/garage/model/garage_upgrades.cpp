@@ -113,9 +113,11 @@ void GUIGarageModel::Bought(int needB, int countB, int price, std::string key, s
 void GUIGarageModel::StartTimer(const std::string& key) {
   const float seconds = NextLevelSeconds(currentCar, key);
   const float skipPrice = std::max(1.f, KVPrices::GetPriceForMinute() * seconds / 60);
+  const DateTime now = Clock::UtcNow();
   Append(ProgressCokies::shop().upgrades,
-         {.car = currentCar, .key = key, .timerStart = Clock::UtcNow(), .totalTime = seconds});
-  Timers.push_back({.currentCar = currentCar,
+         {.car = currentCar, .key = key, .timerStart = now, .totalTime = seconds});
+  Timers.push_back({.beginTime = now,
+                    .currentCar = currentCar,
                     .name = key,
                     .startTime = seconds,
                     .time = seconds,
@@ -131,7 +133,8 @@ void GUIGarageModel::SetTimers() {
   for (const auto& saved : ProgressCokies::shop().upgrades) {
     const float seconds = NextLevelSeconds(saved->car, saved->key);
     const float left = std::max(0.f, SecondsUntil(saved->timerStart.AddSeconds(seconds)));
-    Timers.push_back({.currentCar = saved->car,
+    Timers.push_back({.beginTime = saved->timerStart,
+                      .currentCar = saved->car,
                       .name = saved->key,
                       .startTime = seconds,
                       .time = left,
@@ -146,11 +149,14 @@ TimeInfo* GUIGarageModel::FindTimer(std::string_view key) {
   return timer == Timers.end() ? nullptr : &*timer;
 }
 
+// By the clock rather than by frames, so that a clock set forward on this screen shows at once.
 void GUIGarageModel::CountDown(TimeInfo& timer) {
-  timer.time = std::max(0.f, timer.time - Time::UnscaledDelta());
+  const float left = SecondsUntil(timer.beginTime.AddSeconds(timer.startTime));
+  timer.time = timer.ready ? 0 : std::clamp(left, 0.f, timer.startTime);
   const bool isOnShow = timer.currentCar == currentCar;
   if (isOnShow) {
-    timer.pricePrem = std::max(1, CeilToInt(timer.time / timer.startTime * timer.startPremPrice));
+    const float share = timer.startTime > 0 ? timer.time / timer.startTime : 0;
+    timer.pricePrem = std::max(1, CeilToInt(share * timer.startPremPrice));
     view->SetTimeTo(timer.name, timer.time);
     view->SetPriceTo(timer.name, timer.pricePrem);
   }
@@ -178,6 +184,7 @@ void GUIGarageModel::Boost(std::string key) {
 
   const auto saved = FindSavedTimer(currentCar, key);
   saved->timerStart = Clock::UtcNow().AddSeconds(-saved->totalTime);
+  timer->beginTime = Clock::UtcNow().AddSeconds(-timer->startTime);
   timer->time = 0;
   const int price = TruncateToInt(timer->pricePrem);
   ProgressCokies::shop().AddPremMoney(

@@ -48,6 +48,7 @@ void GUIGarageModel::OnStart() {
   bar->SetGarageView(false, false);
   bar->UpdatePanel();
   Start(StartMusic());
+  MusicManager::StartGarageEffect();
   tutorials->Begin();
 }
 
@@ -102,6 +103,7 @@ void GUIGarageModel::OnFrame() {
 void GUIGarageModel::OnDisable() {
   MusicManager::StopBackGarage();
   MusicManager::StopGarageMotor();
+  MusicManager::StopGarageEffect();
   MusicManager::StopTimeUpgrade();
   StopAllRoutines();
 }

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "platform/time/date_time.h"
+
 namespace karvoss {
 
 // The countdown of one upgrade while the garage is open. The save holds only when it began.
 struct TimeInfo {
+  DateTime beginTime;  // UTC.
   int currentCar = 0;
   std::string name;     // The stat's key.
   float startTime = 0;  // Seconds in all,

@@ -64,6 +64,8 @@ void GarageTutorials::DropIfImpossible() const {
 void GarageTutorials::Begin() {
   if (!ProgressCokies::progressGame().TutorialPassed) return SetTutorial();
   if (GUIGarageModel::ShowTutorial != Kind::none) return PlayRequested();
+  view->_animatorTutorial->SetBool("ShowTutorial", false);
+  view->UpgradeTutorials->SetActive(false);
   AddBackAction({model, &GUIGarageModel::GetBack});
 }
 

@@ -89,9 +89,15 @@ void GUIGarageBuyPanel::ShowButton(bool lacksMoney, bool lacksBlueprints) const 
   BuyCoins->SetActive(lacksMoney && price_.IsInCoins());
   BuyPrem->SetActive(lacksMoney && !price_.IsInCoins());
   BuyBluePrint->SetActive(asksForBlueprints);
-  coinObj->SetActive(!asksForBlueprints && price_.IsInCoins());
-  goldObj->SetActive(!asksForBlueprints && !price_.IsInCoins());
-  ShowOnlyKey(bluePrintIcoBuy, asksForBlueprints ? stat_->key : "");
+  if (asksForBlueprints) return SetIco(kBlueprintIcon, stat_->key);
+  SetIco(price_.IsInCoins() ? kCoinIcon : kGemIcon, "");
+}
+
+void GUIGarageBuyPanel::SetIco(int index, const std::string& name) const {
+  coinObj->SetActive(index == kCoinIcon);
+  goldObj->SetActive(index != kCoinIcon);
+  ShowOnlyKey(bluePrintIcoBuy, name);
+  ShowOnlyKey(bluePrintBuyName, name);
 }
 
 void GUIGarageBuyPanel::Bought() const {

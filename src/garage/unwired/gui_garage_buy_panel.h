@@ -16,6 +16,10 @@ class UiText;
 // may use it in place of GUIGarageBuyPanelNew; data/samples has one.
 class GUIGarageBuyPanel : public Component {
  public:
+  static constexpr int kCoinIcon = 0;
+  static constexpr int kGemIcon = 1;
+  static constexpr int kBlueprintIcon = 2;
+
   // With the blueprints needed and owned, the price, the stat's key and the currency's name.
   Event<int, int, int, std::string, std::string> OnBuy;
   Event<> onClose;
@@ -23,6 +27,8 @@ class GUIGarageBuyPanel : public Component {
   void SetBuyWindow(const std::string& name, int countBlueprints, const StepPrice& price, float needTime,
                     int curMoney, Asset<Texture> texture);
   void Close() { node->SetActive(false); }
+  // The button's icons: the coin for 0, else the gem, and the pictures and names of the stat's blueprints.
+  void SetIco(int index, const std::string& name) const;
 
   // Whether some open mission has such a reward still to give.
   static bool IsFindBluePrintInReward(std::string_view find);
@@ -55,6 +61,7 @@ class GUIGarageBuyPanel : public Component {
   Ref<Node> coinObj;
   Ref<Node> goldObj;
   std::vector<BluePrintIco> bluePrintIcoBuy;
+  std::vector<BluePrintIco> bluePrintBuyName;
 
   Ref<UiButton> buyButton;
   Ref<UiButton> closeButton;
@@ -71,7 +78,7 @@ class GUIGarageBuyPanel : public Component {
   KV_FIELDS(GUIGarageBuyPanel, Component, _nameText, _timeText, _texture, _countBlueprints,
             bluePrintButtonIcons, CoinsParent, _priceCoinsUp, GoldParent, _priceGoldUp, _price, BuyCoins,
             BuyPrem, BuyBluePrint, coinObj, goldObj, bluePrintIcoBuy, buyButton, closeButton, closeBtnTab,
-            btnFindBl, canBuyBluePrint, cantBuyBluePrint, DefaultColor);
+            btnFindBl, canBuyBluePrint, cantBuyBluePrint, DefaultColor, bluePrintBuyName);
 };
 
 }  // namespace karvoss

@@ -127,14 +127,14 @@ Ref<GUIGarageBuyInfo> GUIGarageView::FindByKeyInfo(std::string_view key) const {
 
 void GUIGarageView::SetBought(const std::string& key, float startTime, float pricePrem) const {
   const Ref<GUIGarageBuyInfo> row = FreeItemInfo();
-  row->RegisterInfo(key, startTime, pricePrem);
+  row->RegisterInfo(key, startTime, 0, pricePrem);
   row->SetBought(startTime);
   BuyPanelInUse()->Close();
   if (_buyPanelTutorial) _buyPanelTutorial->Close();
 }
 
 void GUIGarageView::SetReady(std::string_view key) const {
-  if (const auto row = FindByKeyInfo(key)) row->SetPressed();
+  if (const auto row = FindByKeyInfo(key); row && row->Bought()) row->SetPressed();
 }
 
 void GUIGarageView::SetTimeTo(std::string_view key, float seconds) const {
@@ -156,7 +156,7 @@ void GUIGarageView::SetAllNewStatistics(const std::vector<TimeInfo>& timers, int
   for (const TimeInfo& timer : timers) {
     if (timer.currentCar != car) continue;
     const Ref<GUIGarageBuyInfo> row = FreeItemInfo();
-    row->RegisterInfo(timer.name, timer.startTime, timer.pricePrem);
+    row->RegisterInfo(timer.name, timer.startTime, 0, timer.pricePrem);
     timer.ready ? row->SetPressed() : row->SetBought(timer.startTime);
   }
 }

@@ -24,9 +24,10 @@ void GUIGarageBuyInfo::Install() {
   MusicManager::SetUpgrade(sound);
 }
 
-void GUIGarageBuyInfo::RegisterInfo(const std::string& key, float time, float pricePrem) {
+void GUIGarageBuyInfo::RegisterInfo(const std::string& key, float time, float price, float pricePrem) {
   upKey = key;
   startTime = time;
+  _priceMoney = price;
   _pricePrem = pricePrem;
   _activated = true;
   nameText->text = MANLocalizationManager::GetWord(key);
@@ -40,11 +41,15 @@ void GUIGarageBuyInfo::Hide() {
 
 void GUIGarageBuyInfo::SetBought(float time) {
   startTime = time;
+  _bought = true;
   SetPrice(_pricePrem);
   ShowButton(true);
 }
 
-void GUIGarageBuyInfo::SetPressed() { ShowButton(false); }
+void GUIGarageBuyInfo::SetPressed() {
+  _bought = false;
+  ShowButton(false);
+}
 
 void GUIGarageBuyInfo::ShowButton(bool running) const {
   SetShown(_boostButton, running);

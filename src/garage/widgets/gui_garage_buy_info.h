@@ -15,10 +15,12 @@ class GUIGarageBuyInfo : public Component {
   Event<std::string> OnSetPressed;
   Event<std::string> OnBoostPressed;
 
-  // Takes the row into use for a stat.
-  void RegisterInfo(const std::string& key, float time, float pricePrem);
+  // Takes the row into use for a stat, with the step's duration, its money price and the price of a skip.
+  void RegisterInfo(const std::string& key, float time, float price, float pricePrem);
   void Hide();
   bool Activated() const { return _activated; }
+  // While its timer runs.
+  bool Bought() const { return _bought; }
   const std::string& Key() const { return upKey; }
 
   // Running, and run out.
@@ -44,6 +46,8 @@ class GUIGarageBuyInfo : public Component {
   std::string upKey;
   float startTime = 0;  // Seconds.
   float _pricePrem = 0;
+  float _priceMoney = 0;  // Kept for the row, which shows only the skip's price.
+  bool _bought = false;
   bool _activated = false;
 
   KV_FIELDS(GUIGarageBuyInfo, Component, nameText, _time, priceMoney, _progressImg, _setButton, _boostButton);

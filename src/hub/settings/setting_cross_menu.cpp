@@ -87,11 +87,12 @@ void SettingCrossMenu::ClickHandlerBack() {
 
 Routine SettingCrossMenu::PlayAnimationBack() {
   LogicCrossMenu::Instance()->ActiveMarkerCrossMenu();
-  MusicManager::OnFireCrossmenu();
   AnimationPlay->SetTrigger("OptionsBackOrSubwindow");
   co_await RealSeconds(AnimationPlay->StateLength());
   node->SetActive(false);
+  // Starting the music stops every sound, so the fire comes after it.
   MusicManager::SetInterfaceMusic();
+  MusicManager::OnFireCrossmenu();
 }
 
 }  // namespace karvoss

@@ -90,6 +90,7 @@ void MANRaceManager::SetManagers(bool /*tutorial*/) {
       progress.CrossmenuPassed && ProgressCokies::levels().CountWonLevels() < kWinsUntilHubIsFree;
   buttonControlls = progress.controls;
   ChangeControlls();
+  display->ChangeWeapon(!playerControlls->WatchingBack());
 
   taskManager_.Init(taskId);
   taskManager_.SetState += {this, &MANRaceManager::OnTaskState};

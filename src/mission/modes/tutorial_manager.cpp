@@ -60,6 +60,7 @@ void MANTutorialManager::SetManagers(bool /*tutorial*/) {
   const Ref<LogicHUDController> display = LogicHUDController::Instance();
   display->ShowChangeWeapon(false);
   display->ChangeControls(kButtonLayout);
+  display->ChangeWeapon(!playerControlls->WatchingBack());
   display->SetTutorialHUD();
   display->SetCanvasAlpha(0);
   display->DisableFuelProgress();

@@ -31,8 +31,8 @@ void LogicHUDController::OnFrame() {
   if (!player) return;
   SetCountRocket(player->_rockets);
   HUD->SetFuelBar(Share(player->benzineCapacity, player->startCapacity));
-  HUD->BoosterHpProgress->SetFill(Share(player->boosterHp, player->startHpBoost));
-  HUD->BoosterFuelProgress->SetFill(Share(player->boosterFuel, player->startCapacity));
+  HUD->SetBoosterHpBar(Share(player->boosterHp, player->startHpBoost));
+  HUD->SetBoosterFuelBar(Share(player->boosterFuel, player->startCapacity));
   SetHpBar(Share(player->_currentHealth, player->health));
 }
 
@@ -40,9 +40,12 @@ void LogicHUDController::SetCountRocket(int n) {
   if (std::exchange(LastRockets, n) != n) HUD->SetVisibleCountRocket(n);
 }
 
+// The overlays are only written when the health has changed.
 void LogicHUDController::SetHpBar(float value) {
-  for (const Ref<UiImage>& overlay : HUD->ListAnimation) overlay->color.a = 1 - value;
-  HUD->HpBarImage->SetFill(std::pow(value, kPlayerBarExponent));
+  if (std::exchange(lastAlpha, 1 - value) != 1 - value) {
+    for (const Ref<UiImage>& overlay : HUD->ListAnimation) overlay->color.a = lastAlpha;
+  }
+  HUD->SetHpBar(std::pow(value, kPlayerBarExponent));
 }
 
 void LogicHUDController::RegisterPlayerCar(Ref<CONDamageActor> car) { carBars->RegisterPlayer(*car); }
@@ -69,7 +72,7 @@ void LogicHUDController::SetEnemyProgress(float pos) {
   marker->SetValue(pos);
 }
 
-void LogicHUDController::SetProgressBar(float value) { HUD->ProgressBar->SetFill(value); }
+void LogicHUDController::SetProgressBar(float value) { HUD->SetProgressBar(value); }
 void LogicHUDController::SetAllyProgressBar(float value) { HUD->AllyBar->SetValue(value); }
 void LogicHUDController::EnableAllyProgreesBar() { SetShown(HUD->AllyBar, true); }
 void LogicHUDController::SetTheftAutoPosition(float value) { HUD->TheftAuto->SetValue(value); }

@@ -210,6 +210,7 @@ class LogicHUDController : public Component {
   RoutineHandle panelRoutine_;
   RoutineHandle blinking_;
   int LastRockets = -1;
+  float lastAlpha = 0;  // Of the overlays that show the damage taken.
   int _lastSec = -1;
   bool takingPeriodDamage = false;
   bool _rigth = false;

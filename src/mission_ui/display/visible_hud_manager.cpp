@@ -32,7 +32,9 @@ int PanelOf(TaskType task) {
 
 KV_REGISTER(VisibleHUDManager);
 
-void VisibleHUDManager::OnFrame() { MyPos->SetValue(ProgressBar->Fill()); }
+void VisibleHUDManager::OnFrame() {
+  if (ProgressBar) MyPos->SetValue(ProgressBar->Fill());
+}
 
 // The two labels go back to their templates whenever they are shown or the language changes.
 void VisibleHUDManager::OnLateFrame() {
@@ -41,9 +43,26 @@ void VisibleHUDManager::OnLateFrame() {
   needTextPause->text = FillIn(LocalizedMissionPause->Word(), LastCountKills);
 }
 
+void VisibleHUDManager::SetHpBar(float value) {
+  if (HpBarImage) HpBarImage->SetFill(value);
+}
+
+void VisibleHUDManager::SetBoosterHpBar(float value) {
+  if (BoosterHpProgress) BoosterHpProgress->SetFill(value);
+}
+
 void VisibleHUDManager::SetFuelBar(float value) {
+  if (!FuelImage) return;
   FuelImage->SetFill(value);
   AnimationFuel->SetFloat("Fuel", value);
+}
+
+void VisibleHUDManager::SetBoosterFuelBar(float value) {
+  if (BoosterFuelProgress) BoosterFuelProgress->SetFill(value);
+}
+
+void VisibleHUDManager::SetProgressBar(float value) {
+  if (ProgressBar) ProgressBar->SetFill(value);
 }
 
 void VisibleHUDManager::SetKills(int count, bool withAnim) {

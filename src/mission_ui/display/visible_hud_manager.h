@@ -61,7 +61,12 @@ class VisibleHUDManager : public Component {
   Ref<HUDFriendHpBar> friendHp;
   Ref<GUIDialogueController> dialogue;
 
+  // The bars' fills, in 0..1. Each is left alone on a display that lacks it.
+  void SetHpBar(float value);
+  void SetBoosterHpBar(float value);
   void SetFuelBar(float value);
+  void SetBoosterFuelBar(float value);
+  void SetProgressBar(float value);
   void SetKills(int count, bool withAnim);
   void SetVisibleCountRocket(int count);
   void SetPlayerDamage(int value);

@@ -40,6 +40,12 @@ void CarBars::OnCreate() { defaultWidth = UiRect::Of(FrameOf(view->HpBarImage))-
 
 void CarBars::OnStart() {
   for (size_t left = CountEnemies(); left > 0; --left) spareBars_.push_back(MakeEnemyBar());
+  if (!view->SupportHpBar) {  // A display without an ally's bar borrows the player's.
+    const Ref<Node> frame = Instantiate(FrameOf(view->HpBarImage), view->ParentHpBar);
+    frame->SetLocalScale(Vec3(1));
+    frame->SetActive(false);
+    view->SupportHpBar = frame->Child(0)->Get<UiImage>();
+  }
 }
 
 void CarBars::OnFrame() {
@@ -103,8 +109,11 @@ void CarBars::SetWidthProgressBar(const CONDamageActor& car, Ref<Node> frame) {
   UiRect::Of(frame)->SetWidth(widthPlayerHp);
 }
 
+// Without a bar of its own, an enemy's is a copy of the player's, frame and all, so that it has a fill.
 CarBars::EnemyBar CarBars::MakeEnemyBar() const {
-  const Ref<Node> frame = Instantiate(FrameOf(view->HpEnemyBar), view->ParentHpBar);
+  const Ref<Node> frame =
+      Instantiate(FrameOf(view->HpEnemyBar ? view->HpEnemyBar : view->HpBarImage), view->ParentHpBar);
+  frame->SetLocalScale(Vec3(1));
   frame->SetActive(false);
   return {UiRect::Of(frame), frame->Child(0)->Get<UiImage>()};
 }

@@ -22,8 +22,11 @@ constexpr int kRestartFuel = 5;
 
 auto Record() { return ProgressCokies::levels().GetLevelByID(MANBaseManager::taskId); }
 
+// A record of none (-1) becomes 0 quietly: nothing is a record to boast of.
+bool Beats(int count, int record) { return count != 0 && count > record; }
+
 void KeepBest(int& record, int count, Ref<Node> mark) {
-  if (count > record) mark->SetActive(true);
+  if (Beats(count, record)) mark->SetActive(true);
   record = std::max(record, count);
 }
 
@@ -89,8 +92,8 @@ Routine ListText::RevealLine(int line, Ref<Animator> animator, Ref<UiText> label
 
 void ListText::SetLayoutRecords(float timeGame, int countKills, int countComboKills) {
   const auto record = Record();
-  if (timeGame < record->RecordTime || countKills > record->RecordKill ||
-      countComboKills > record->RecordCombo) {
+  if (timeGame < record->RecordTime || Beats(countKills, record->RecordKill) ||
+      Beats(countComboKills, record->RecordCombo)) {
     SetShown(ParentOf(ObjectRecord.TimeRecord), true);
   }
 }

@@ -22,6 +22,7 @@ void GUIRateUs::OnStart() {
   laterBtn->onClick += {this, &GUIRateUs::Later};
   neverBtn->onClick += {this, &GUIRateUs::NeverAsk};
   closeBtn->onClick += {this, &GUIRateUs::SecondPhase};
+  noStoreBtn->onClick += {this, &GUIRateUs::Later};
   for (int star = 0; const Ref<UiToggle>& toggle : toggles) {
     toggle->onChanged += {this, [this, index = star++](bool) { ToggleChangeValue(index); }};
   }
@@ -31,6 +32,7 @@ void GUIRateUs::OnEnable() {
   ToggleChangeValue(-1);
   window1->SetActive(true);
   window2->SetActive(false);
+  noStorePage->SetActive(false);
   MANInputBackManager::Instance()->RegisterAction({this, &GUIRateUs::Later});
 }
 
@@ -47,12 +49,22 @@ void GUIRateUs::SecondPhase() {
 }
 
 void GUIRateUs::RateClick() {
+  const std::string& store = SCRLinkSettings::Instance()->androidLink;
+  if (rate_ >= kLowestGoodRating && store.empty()) return ThankWithoutStore();
   if (rate_ >= kLowestGoodRating) {
-    Services::Get<Desktop>().OpenUrl(SCRLinkSettings::Instance()->androidLink);
+    Services::Get<Desktop>().OpenUrl(store);
   } else {
     RateFeedback::EmailUs("FEEDBACK/SUGGESTION");
   }
   NeverAsk();
+}
+
+// The window stays open on a page that says so, and closes as "later" does.
+void GUIRateUs::ThankWithoutStore() {
+  Log::Info("A rating of {} stars was given; with no store page set, it stays in this log.", rate_);
+  ProgressCokies::progressGame().rated = true;
+  window1->SetActive(false);
+  noStorePage->SetActive(true);
 }
 
 void GUIRateUs::NeverAsk() {

@@ -8,7 +8,7 @@ class UiButton;
 class UiToggle;
 
 // The game's own rating window, shown by switching its node on. A good rating leads to the store page, a poor
-// one to a feedback mail.
+// one to a feedback mail. Without a store page to go to, a good rating is thanked for and kept in the log.
 class GUIRateUs : public Component {
  public:
   std::vector<Ref<UiToggle>> toggles;  // The stars.
@@ -16,6 +16,8 @@ class GUIRateUs : public Component {
   Ref<Node> deactiveBtn;  // In the rate button's place until a star is chosen.
   Ref<UiButton> closeBtn, laterBtn, neverBtn;
   Ref<Node> window1, window2;
+  Ref<Node> noStorePage;
+  Ref<UiButton> noStoreBtn;
 
   void RateClick();
   void Later();
@@ -30,8 +32,10 @@ class GUIRateUs : public Component {
  private:
   int rate_ = 0;
 
+  void ThankWithoutStore();
+
   KV_FIELDS(GUIRateUs, Component, toggles, rateBtn, deactiveBtn, closeBtn, laterBtn, neverBtn, window1,
-            window2);
+            window2, noStorePage, noStoreBtn);
 };
 
 }  // namespace karvoss

@@ -34,11 +34,25 @@ void GUINoVideoAvailable::Close() {
   onClose();
 }
 
+void NoVideoAvailable::Show() {
+  for (const Ref<Node>& root : Node::Roots()) {
+    const Ref<NoVideoAvailable> panel = root->GetInChildren<NoVideoAvailable>(Hidden::Include);
+    if (panel && panel->node->name == "NoVideoPanel") return panel->node->SetActive(true);
+  }
+}
+
 void NoVideoAvailable::Hide() {
   if (const Ref<Node> panel = FindNamed("NoVideoPanel")) panel->SetActive(false);
 }
 
-void NoVideoAvailable::OnEnable() { buttonCloseNoVideo->onClick += {this, &NoVideoAvailable::ClosePanel}; }
-void NoVideoAvailable::OnDisable() { buttonCloseNoVideo->onClick.Clear(); }
+void NoVideoAvailable::OnEnable() {
+  buttonCloseNoVideo->onClick += {this, &NoVideoAvailable::ClosePanel};
+  backEntry_.Set({this, &NoVideoAvailable::ClosePanel});
+}
+
+void NoVideoAvailable::OnDisable() {
+  buttonCloseNoVideo->onClick.Clear();
+  backEntry_.Clear();
+}
 
 }  // namespace karvoss

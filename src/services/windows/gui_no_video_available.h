@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
@@ -27,17 +28,22 @@ class GUINoVideoAvailable : public Component {
   KV_FIELDS(GUINoVideoAvailable, Component, close, take, tryAgainButton);
 };
 
-// A plainer panel of that kind, with one button that hides it.
+// A plainer panel of that kind, with one button that hides it. It answers a request for a video that
+// no source has, when the screen that asked has no no-video page of its own.
 class NoVideoAvailable : public Component {
  public:
   Ref<UiButton> buttonCloseNoVideo;
 
-  // Hides the scene's "NoVideoPanel", if there is one.
+  // Show and hide the "NoVideoPanel", if there is one.
+  static void Show();
   static void Hide();
   void ClosePanel() { node->SetActive(false); }
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  BackKeyEntry backEntry_;
 
   KV_FIELDS(NoVideoAvailable, Component, buttonCloseNoVideo);
 };

@@ -4,6 +4,7 @@
 #include "platform/sound/sound_source.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
+#include "platform/storage/service_settings.h"
 #include "services/game_wrapper.h"
 #include "tool/play/script.h"
 
@@ -45,7 +46,14 @@ Json Reminders(Words&) {
   return list;
 }
 
+// An entry of services.json in the profile, as a player would write it.
+void SetServiceSetting(Words& words) {
+  const std::string name = words.Text();
+  ServiceSettings::Set(name, words.Text());
+}
+
 KV_SCRIPT_COMMAND("listen", &Listen);
+KV_SCRIPT_COMMAND("service-setting", &SetServiceSetting);
 KV_SCRIPT_COMMAND("write-cloud-copy", [](Words&) { GameWrapper::SaveGameSave(); });
 KV_SCRIPT_QUERY("heard", &Heard);
 KV_SCRIPT_QUERY("playing", &Playing);

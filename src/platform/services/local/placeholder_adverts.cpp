@@ -2,8 +2,13 @@
 
 #include "platform/services/local/service_screen.h"
 #include "platform/services/services.h"
+#include "platform/storage/service_settings.h"
 
 namespace karvoss {
+
+void PlaceholderAdverts::Init(const std::string&) {
+  videos_ = ServiceSettings::Get("advertVideos") != "none";
+}
 
 void PlaceholderAdverts::ShowRewarded() {
   const Ref<ServiceScreen> card = ServiceScreen::Open("Services/VideoCard");
