@@ -96,7 +96,10 @@ void ReadHills(Phrase& words, Course& course) {
 }
 
 void AddPickup(const char* kind, Phrase& words, Course& course) {
-  course.pickups.push_back({kind, course.ground.End(), words.TakeIfNumber()});
+  Course::Pickup pickup{kind, course.ground.End(), words.TakeIfNumber()};
+  if (words.TakeIf("ahead")) pickup.x += words.TakeNumber();
+  if (words.TakeIf("back")) pickup.returnsAfter = words.TakeNumber();
+  course.pickups.push_back(pickup);
 }
 
 void ReadBeat(const std::string& beat, Course& course) {

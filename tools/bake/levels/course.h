@@ -28,6 +28,7 @@ struct Course {
     std::string kind;
     float x = 0;
     std::optional<float> amount;
+    std::optional<float> returnsAfter;  // Seconds; such a pick-up belongs to the scene.
   };
 
   // Something that is placed by name. `argument` is the dialogue of a "say", the kind of a "weather".

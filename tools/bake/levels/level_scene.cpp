@@ -34,6 +34,7 @@ class SceneWriter {
       AddArena();
     } else if (mission_.entries > 0) {
       AddPiece("Finish", course_.finish);
+      AddReturningPickups();
     }
     if (course_.stolenCar) AddDumpRoute(*course_.stolenCar);
     if (!course_.routes.empty()) AddTraffic();
@@ -111,16 +112,30 @@ class SceneWriter {
     return Json::Object{{"waves", cars}};
   }
 
-  Json AddReturningPickups() {
+  Json& AddPickup(const Course::Pickup& pickup) {
+    Json& node = AddPiece(pickup.kind, pickup.x);
+    node.Set("template", "Boosters/" + pickup.kind);
+    node.Set("position", ToJson(course_.OnGround({pickup.x, 0, 0})));
+    node.Set("ACTBooster", Json::Object{{"value", mission_.AmountOf(pickup)}});
+    return node;
+  }
+
+  // The pick-ups of an arena, which it switches back on itself.
+  Json ArenaPickups() {
     Json::Array names;
-    for (const Course::Pickup& pickup : course_.pickups) {
-      Json& node = AddPiece(pickup.kind, pickup.x);
-      node.Set("template", "Boosters/" + pickup.kind);
-      node.Set("position", ToJson(course_.OnGround({pickup.x, 0, 0})));
-      node.Set("ACTBooster", Json::Object{{"value", mission_.AmountOf(pickup)}});
-      names.push_back(node.At("name"));
-    }
+    for (const Course::Pickup& pickup : course_.pickups) names.push_back(AddPickup(pickup).At("name"));
     return names;
+  }
+
+  // Those of a track that come back a while after they were taken.
+  void AddReturningPickups() {
+    bool any = false;
+    for (const Course::Pickup& pickup : course_.pickups) {
+      if (!pickup.returnsAfter) continue;
+      AddPickup(pickup).Set("BoosterReactivator", Json::Object{{"_timeReactivation", *pickup.returnsAfter}});
+      any = true;
+    }
+    if (any) frame_.Set("MANBoosterReactivationManager", Json::Object{});
   }
 
   // Crossing the finish would end the run, so two gates that never open keep the player from it.
@@ -137,7 +152,7 @@ class SceneWriter {
     for (const Json& wave : mission_.waves.Items()) waves.push_back(Wave(wave));
     frame_.Set("MANEndlessMatch", Json::Object{{"possiblePositions", spawns},
                                                {"waves", waves},
-                                               {"listOfBoosters", AddReturningPickups()},
+                                               {"listOfBoosters", ArenaPickups()},
                                                {"startPosition", pieces_.front().At("name")}});
   }
 
