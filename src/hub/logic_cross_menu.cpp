@@ -34,6 +34,7 @@ constexpr int kWinsBeforeRating = 5;
 constexpr float kAmbienceDelay = 0.2f;
 constexpr float kEventCarDelay = 1;
 constexpr float kRatingDelay = 2.5f;
+constexpr float kPauseAfterAnnouncement = 0.5f;
 
 Routine LeadToCar(int car) {
   co_await RealSeconds(kEventCarDelay);
@@ -46,6 +47,12 @@ Routine LeadToCar(int car) {
 std::string BlueprintOfStat(std::string_view stat) {
   if (stat == "Speed") return "BluePrintEngine";
   return stat == "Armor" || stat == "Fuel" || stat == "Damage" ? fmt::format("BluePrint{}", stat) : "";
+}
+
+bool IsYardClear() {
+  const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance();
+  const Ref<GUIUpperPanel> bar = GUIUpperPanel::Instance();
+  return !hub || !bar || (!bar->IsShowingIntro() && !hub->IsShowingEvents());
 }
 
 bool IsRatingDue() {
@@ -156,8 +163,14 @@ void LogicCrossMenu::PromptForRatingOrPrivacy() {
   }
 }
 
+// The yard opens an event's announcement as the player arrives, and the prompt would cover it: it waits until
+// the announcement, and the events that it may have led to, are closed.
 Routine LogicCrossMenu::AskForRating() {
   co_await RealSeconds(kRatingDelay);
+  while (!IsYardClear()) {
+    co_await Until(&IsYardClear);
+    co_await RealSeconds(kPauseAfterAnnouncement);
+  }
   WrapperForNewAndroidRateUs::instance()->Show({this, [this] {
                                                   if (RateUsWindows) RateUsWindows->SetActive(true);
                                                 }});
@@ -192,6 +205,8 @@ void LogicCrossMenu::CheckCloudSave() {
 bool LogicCrossMenu::IsWaitingForSaloon() const {
   return TutorialToSaloon || ViewObjectCrossmenu->TintSallon->IsActive();
 }
+
+bool LogicCrossMenu::IsShowingEvents() const { return eventsController->node->IsActive(); }
 
 void LogicCrossMenu::ActiveMarkerCrossMenu() { markers_->ActiveMarkerCrossMenu(); }
 void LogicCrossMenu::UpdateMarkerBox() { markers_->UpdateMarkerBox(); }

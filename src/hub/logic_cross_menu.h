@@ -66,6 +66,7 @@ class LogicCrossMenu : public Component {
 
   // While the tutorial points at the saloon, the map, the garage and the yard's people ignore taps.
   bool IsWaitingForSaloon() const;
+  bool IsShowingEvents() const;
   void CheckCloudSave();
   void AcceptNewPolitiocs();
 

@@ -44,6 +44,7 @@ GamesService& Service() { return Services::Get<GamesService>(); }
 void RememberSignIn(bool signedIn) {
   ProgressCokies::progressGame().isNotLoginedUser = !signedIn;
   Settings::SetInt(GameWrapper::GP_CONNENTED, signedIn);
+  GameWrapper::onPlayerStateChanged(signedIn);
 }
 
 void LeaderBoardSubmit(int value, const char* board) {

@@ -40,7 +40,7 @@ class GameWrapper {
   // The stored choice to sign in at start-up.
   static constexpr const char* GP_CONNENTED = "GP_CONNENTED";
 
-  // Menus subscribe to it, but it is never raised: they ask `isLoggedIn` every frame.
+  // Raised with the answer to every sign-in, and at every sign-out.
   static inline Event<bool> onPlayerStateChanged;
   // The survival leaderboard, as last loaded: its top rows by rank, and the player's own.
   static inline std::vector<ScoreObject> listOfPlayers;

@@ -55,6 +55,13 @@ TEST_F(HubRules, DailyRunsGiveNeitherBossCarsNorMines) {
   EXPECT_TRUE(Grant("Mines").opensMine);
 }
 
+TEST_F(HubRules, TheTournamentCarsBlueprintIsNoSaloonReward) {
+  const SaloonRewards::Outcome outcome = Grant("BluePrintBossCarEvent");
+  EXPECT_EQ(Shop().cars.at(11).bluePrint, 0);
+  EXPECT_FALSE(outcome.leadsToGarage);
+  EXPECT_TRUE(outcome.amounts.empty());
+}
+
 TEST_F(HubRules, TheGarageIsMarkedForWhatCanBeDoneNow) {
   Shop().bluePrintArmor = 99;
   EXPECT_FALSE(HubMarkers::IsUpgradeCar(0)) << "no coins";

@@ -12,6 +12,7 @@
 #include "mission_ui/dialogue/gui_dialogue_controller.h"
 #include "mission_ui/indicators/car_bars.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/storage/settings.h"
 #include "platform/text/languages.h"
 #include "platform/ui/ui_image.h"
@@ -139,6 +140,30 @@ TEST_F(DisplayTest, ADisplayWithoutEnemyAndAllyBarsBorrowsThePlayersFrame) {
     return frame->IsActive() && fill && std::abs(fill->Fill() - 0.555f) < 0.001f;
   });
   EXPECT_TRUE(enemyShown);
+}
+
+TEST_F(DisplayTest, TheHitsOfTheFirstFramesOnOneCarShowAsOneNumber) {
+  const Ref<Camera> camera = Build(R"({"Camera": {}})")->Get<Camera>();
+  const Ref<Node> car = Build(R"({"position": [0, 0, 10]})"), other = Build(R"({"position": [2, 0, 10]})");
+  const Ref<Node> pool = hud_->node->FindChild("Display/DamageNumbers");
+  const auto shown = [&] {
+    std::vector<std::string> figures;
+    for (const Ref<Node>& number : pool->Children())
+      if (number->IsActive()) figures.push_back(number->GetInChildren<UiText>()->text);
+    return figures;
+  };
+  for (int step = 0; step < 6; ++step) {  // Damage that comes in every frame, as in a fire.
+    hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Period);
+    RunFrames(1);
+  }
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_NEAR(std::stoi(shown().front()), 600, 5);
+  hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Bullet);  // Another kind, and another colour.
+  hud_->SetDamageEnemy(other, camera, 100, eTypeDamage::Period);
+  EXPECT_EQ(shown().size(), 3u);
+  RunFor(0.3);
+  hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Period);  // A later hit leaps by itself.
+  EXPECT_EQ(shown().size(), 4u);
 }
 
 TEST_F(DisplayTest, TheKillsStillNeededSurvivePauseAndAnotherLanguage) {

@@ -29,7 +29,8 @@ struct RewardType {
   KV_RECORD(RewardType, RewardList);
 };
 
-// The index of the car that a kind of reward gives blueprints for; nothing for the other kinds.
+// The index of the car that a kind of reward gives blueprints for; nothing for the other kinds. The
+// tournament's car is not among them: only its own result window gives its blueprints.
 std::optional<int> CarOfBlueprint(std::string_view type);
 
 }  // namespace KVRewards

@@ -18,6 +18,7 @@
 #include "platform/scene/templates.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/controls/ui_scroll_view.h"
+#include "services/game_wrapper.h"
 
 namespace karvoss {
 namespace {
@@ -44,6 +45,11 @@ void MarkMegapacksSeen() {
   if (bar && !packs->GetActiveUpperMarkerLastHource()) bar->SetSpecialButton(false);
 }
 
+// The caravans are other players' freight, which the games service shows only to a player who is signed in.
+bool LacksConnection(SCRShopMagazine::eTypePurchases type) {
+  return type == MegaPack && !GameWrapper::isLoggedIn();
+}
+
 }  // namespace
 
 KV_REGISTER(GUIShopMagazine);
@@ -59,7 +65,19 @@ void GUIShopMagazine::OnCreate() {
   for (int i = 0; i < std::ssize(slots); ++i)
     slots[i]->buyProduct->onClick += {this, [this, i] { ClickHadler(i); }};
   BestOfferWindow->buyProduct->onClick += {this, &GUIShopMagazine::BuyBestOffer};
+  loginButton->onClick += {this, &GUIShopMagazine::CheckLogin};
   SetTypePanel(0);
+}
+
+void GUIShopMagazine::CheckLogin() {
+  GameWrapper::onPlayerStateChanged.RemoveOwnedBy(this);
+  GameWrapper::onPlayerStateChanged += {this, &GUIShopMagazine::PlayerStateChange};
+  if (!GameWrapper::isLoggedIn()) GameWrapper::Connect();
+}
+
+void GUIShopMagazine::PlayerStateChange(bool /*signedIn*/) {
+  GameWrapper::onPlayerStateChanged.RemoveOwnedBy(this);
+  if (ActiveBuyWindow) SetPanel(ActiveBuyWindow->typeBuy);
 }
 
 void GUIShopMagazine::OnEnable() {
@@ -105,18 +123,22 @@ void GUIShopMagazine::SetTypePanel(int index) {
   SetActive(true);
   for (int i = 0; i < std::ssize(typeButton); ++i)
     SetShown({typeButton[i].ArrowClick, typeButton[i].NameItems}, i == index);
-  InitShopProduct(typeButton.at(index).typePanel);
-  ShowBestOffer(typeButton[index].typePanel);
+  const eTypePurchases type = typeButton.at(index).typePanel;
+  noConnectionWindow->SetActive(false);
+  InitShopProduct(type, LacksConnection(type));
+  noConnectionWindow->SetActive(LacksConnection(type));
+  ShowBestOffer(type);
 }
 
-void GUIShopMagazine::InitShopProduct(eTypePurchases type) {
+void GUIShopMagazine::InitShopProduct(eTypePurchases type, bool noConnection) {
   // A purchase's flash must not land on another tab's goods.
   if (ActiveBuyWindow && ActiveBuyWindow->typeBuy != type) {
     for (const auto& card : node->GetAllInChildren<GUISlotMagazine>()) card->effect->SetActive(false);
   }
   ActiveBuyWindow = &*Found(ConfigLoader::NewShop()->Group(type));
   const bool isMegapacks = type == eTypePurchases::MegaPack;
-  ShopLayout->SetActive(!isMegapacks);
+  ShopLayout->SetActive(!isMegapacks && !noConnection);
+  if (noConnection) return SetShown(MegaPack, false);
   isMegapacks ? ShowMegapacks() : ShowOffers();
 }
 

@@ -51,12 +51,17 @@ class GUIShopMagazine : public Component {
   void ClickHadler(int slot);
   void BuyBestOffer();
 
+  // The login button's: signs in, and redraws the tab once the games service has answered.
+  void CheckLogin();
+
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  void InitShopProduct(eTypePurchases type);
+  // Without a connection, the tab shows the window that says so in place of its goods.
+  void InitShopProduct(eTypePurchases type, bool noConnection);
+  void PlayerStateChange(bool signedIn);
   void ShowMegapacks();
   void ShowOffers() const;
   void ShowOffer(int slot) const;
@@ -82,13 +87,15 @@ class GUIShopMagazine : public Component {
   Ref<Node> ShopLayout;
   Ref<UiScrollView> _scrollItems;
   Ref<UiScrollView> _scrollMegapacks;
+  Ref<Node> noConnectionWindow;
+  Ref<UiButton> loginButton;
 
   // Both point into the configuration.
   const SCRShopMagazine::PuschasesType* ActiveBuyWindow = nullptr;
   const SCRShopMagazine::PurchasesBase* ActiveBestOfferWindow = nullptr;
 
   KV_FIELDS(GUIShopMagazine, Component, typeButton, slots, prototype, BestOfferWindow, MegaPack, ShopLayout,
-            _scrollItems, _scrollMegapacks);
+            _scrollItems, _scrollMegapacks, noConnectionWindow, loginButton);
 };
 
 }  // namespace karvoss

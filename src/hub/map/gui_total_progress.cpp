@@ -9,6 +9,8 @@
 #include "platform/ui/controls/ui_slider.h"
 #include "platform/ui/layout/layouts.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_queries.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 
 namespace karvoss {
@@ -51,6 +53,24 @@ void GUITotalProgressItem::SetComplete(bool withAnimation) {
   withAnimation ? void(Start(MarkKillLater())) : SetKill();
 }
 
+void GUITotalProgressItem::KeepNameWithin(float left, float right) const {
+  const std::optional<Rect> area = ScreenRectOf(node);
+  const Ref<UiRect> place = UiRect::Of(title->node);
+  if (!area || area->Size().x <= 0) return;
+  const float pixelsPerUnit = area->Size().x / UiRect::Of(node)->Width();
+  const float width = title->PreferredWidth() * pixelsPerUnit;
+  const float latest = std::max(area->min.x, area->max.x - titleRoom * pixelsPerUnit - width);
+  const float start = std::clamp(left, area->min.x, latest);
+  UiMargin margin = place->Margin();
+  const float shift = (start - area->min.x) / pixelsPerUnit;
+  if (std::abs(margin.leftBottom.x - shift) > 0.01f) {
+    margin.leftBottom.x = shift;
+    place->SetMargin(margin);
+  }
+  constexpr float kSlack = 0.5f;  // Pixels.
+  title->node->SetActive(start >= left - kSlack && start + width <= right + kSlack);
+}
+
 Routine GUITotalProgressItem::MarkKillLater() {
   co_await RealSeconds(kKillMarkDelay);
   SetKill();
@@ -71,6 +91,15 @@ void GUITotalProgressController::OnEnable() {
 void GUITotalProgressController::OnDisable() {
   _opened = false;
   for (const Ref<GUITotalProgressItem>& item : _totalProgressItems) item->DisableKill();
+}
+
+// The strip is longer than its panel, and its names would be cut at both ends.
+void GUITotalProgressController::OnFrame() {
+  const std::optional<Rect> view = ScreenRectOf(rect->node);
+  if (!view) return;
+  const float fade = fadeWidth * view->Size().x / UiRect::Of(rect->node)->Width();
+  for (const Ref<GUITotalProgressItem>& item : _totalProgressItems)
+    item->KeepNameWithin(view->min.x + fade, view->max.x - fade);
 }
 
 Routine GUITotalProgressController::CheckBossKill() {

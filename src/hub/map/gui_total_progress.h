@@ -20,6 +20,9 @@ class GUITotalProgressItem : public Component {
   void RemoveSlider() { sliderImage->SetActive(false); }
   void SetKill() { killObj->SetActive(true); }
   void DisableKill() { killObj->SetActive(false); }
+  // Slides the location's name along it to stay between the two screen columns, in pixels, and hides it
+  // where it could only be shown in part.
+  void KeepNameWithin(float left, float right) const;
 
  private:
   Routine MarkKillLater();
@@ -29,8 +32,11 @@ class GUITotalProgressItem : public Component {
   Ref<Node> sliderImage;  // Marks the location in progress.
   Ref<UiImage> imageProgress;
   Ref<Animator> portraitAnimator;
+  Ref<UiText> title;
+  float titleRoom = 96;  // Kept free of the name at the right, for the boss.
 
-  KV_FIELDS(GUITotalProgressItem, Component, killObj, slider, sliderImage, imageProgress, portraitAnimator);
+  KV_FIELDS(GUITotalProgressItem, Component, killObj, slider, sliderImage, imageProgress, portraitAnimator,
+            title, titleRoom);
 };
 
 // The fold-out panel with the whole campaign as a strip. It opens by itself after a boss is beaten.
@@ -41,6 +47,7 @@ class GUITotalProgressController : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnFrame() override;
 
  private:
   Routine CheckBossKill();
@@ -56,9 +63,10 @@ class GUITotalProgressController : public Component {
   Ref<Node> familySave;
   Ref<UiText> progressValue;
   bool _opened = false;
+  float fadeWidth = 40;  // Of the shading at each end of the strip, in which no name begins or ends.
 
   KV_FIELDS(GUITotalProgressController, Component, _closeButton, _mainButton, _mainAnimator,
-            _totalProgressItems, rect, _btnStandart, _btnGamePlus, familySave, progressValue);
+            _totalProgressItems, rect, _btnStandart, _btnGamePlus, familySave, progressValue, fadeWidth);
 };
 
 }  // namespace karvoss

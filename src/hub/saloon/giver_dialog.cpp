@@ -10,11 +10,15 @@
 #include "platform/maths/random.h"
 #include "platform/text/format.h"
 #include "platform/ui/controls/ui_button.h"
+#include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
 namespace karvoss {
 namespace {
+
+constexpr float kWaitingAlpha = 0.5f;  // Of the accept button while a line is typed that it must wait for.
+constexpr float kPulseDelay = 1;       // Seconds after the line, before the accept button beckons.
 
 std::string RandomLine(const std::vector<std::string>& keys) {
   return MANLocalizationManager::GetWordOrKey(keys.at(Random::Range(0, static_cast<int>(keys.size()))));
@@ -99,6 +103,13 @@ void GiverDialog::Hide() {
   MusicManager::StopTextDial();
 }
 
+void GiverDialog::Close() {
+  TextStart.Stop();
+  _animationStartBnt.Stop();
+  Hide();
+  _startButtonCanvas->alpha = 0;
+}
+
 bool GiverDialog::ShowPrice(const SCRTasksRelations::TaskItem& task) {
   const ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   const int price = Campaign::FuelPrice(task);
@@ -127,10 +138,18 @@ void GiverDialog::Say(std::string line, bool holdsAccept) {
   TextStart = Start(Texts(std::move(line), holdsAccept));
 }
 
+// A reward's line holds nothing back, and shows the button at full strength even after a closed dialog left
+// it faded out.
 Routine GiverDialog::Texts(std::string line, bool holdsAccept) {
   isSkip = false;
+  _animationStartBnt.Stop();
+  if (const Ref<Animator> pulse = accept->node->Get<Animator>()) {
+    pulse->Rebind();
+    pulse->SetEnabled(false);
+  }
   skipText->node->SetActive(holdsAccept);
   accept->interactable = !holdsAccept;
+  _startButtonCanvas->alpha = holdsAccept ? kWaitingAlpha : 1;
   MusicManager::TextSaloonDial();
   for (size_t letters = 0; letters < CountCodePoints(line) && !isSkip; ++letters) {
     _dialog->text = PartlyTyped(line, letters);
@@ -139,8 +158,15 @@ Routine GiverDialog::Texts(std::string line, bool holdsAccept) {
   _dialog->text = line;
   co_await Seconds(letterDelay);
   accept->interactable = true;
+  _startButtonCanvas->alpha = 1;
   skipText->node->SetActive(false);
   MusicManager::StopTextDial();
+  _animationStartBnt = Start(AnimationButtonAccept());
+}
+
+Routine GiverDialog::AnimationButtonAccept() {
+  co_await RealSeconds(kPulseDelay);
+  if (const Ref<Animator> pulse = accept->node->Get<Animator>()) pulse->SetEnabled(true);
 }
 
 }  // namespace karvoss

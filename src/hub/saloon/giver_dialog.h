@@ -6,6 +6,7 @@ namespace karvoss {
 
 class Animator;
 class UiButton;
+class UiGroup;
 class UiText;
 
 // The progress of a mission in stages, or of a run of daily missions.
@@ -28,6 +29,8 @@ class GiverDialog : public Component {
   void ShowReward(const SCRTasksRelations::TaskItem& task);
   void ShowDailyReward();
   void Hide();
+  // Hides it as the player closes it; the accept button fades in again with the next line.
+  void Close();
   bool IsShown() const { return node->IsActive(); }
 
   // Returns whether the player can pay it.
@@ -37,6 +40,7 @@ class GiverDialog : public Component {
   void OnCreate() override;
 
   Ref<UiButton> accept;
+  Ref<UiGroup> _startButtonCanvas;  // The accept button's.
 
  private:
   void Open(Ref<Node> acceptLabel, const std::string& nameKey, const std::string& number);
@@ -44,6 +48,7 @@ class GiverDialog : public Component {
   void ShowRewards(const std::vector<KVRewards::Reward>& rewards);
   void Say(std::string line, bool holdsAccept);
   Routine Texts(std::string line, bool holdsAccept);
+  Routine AnimationButtonAccept();
 
   Ref<UiText> missionName;
   Ref<UiText> _missionNumber;
@@ -63,10 +68,11 @@ class GiverDialog : public Component {
 
   bool isSkip = false;
   RoutineHandle TextStart;
+  RoutineHandle _animationStartBnt;
 
-  KV_FIELDS(GiverDialog, Component, accept, missionName, _missionNumber, _missionText, _dialog, CountFuelTxt,
-            _noFuel, _okFuel, _fuelUse, AcceptTxt, RewardTxt, ContinueTxt, skipText, PrizeZone, fbcomplete,
-            letterDelay);
+  KV_FIELDS(GiverDialog, Component, accept, _startButtonCanvas, missionName, _missionNumber, _missionText,
+            _dialog, CountFuelTxt, _noFuel, _okFuel, _fuelUse, AcceptTxt, RewardTxt, ContinueTxt, skipText,
+            PrizeZone, fbcomplete, letterDelay);
 };
 
 }  // namespace karvoss

@@ -81,9 +81,10 @@ Routine SaloonMan::ToGarage() {
   MANGameManager::LoadScene(MANGameManager::eScenes::GarageScene, true, true);
 }
 
+// The mine opens once the hub is in view, so that its button is seen to announce it.
 Routine SaloonMan::WaitToOpenMines(int idMission) {
-  ProgressCokies::Mines().CheckOpenMine(idMission);
   co_await RealSeconds(kLeavingDelay);
+  ProgressCokies::Mines().CheckOpenMine(idMission);
   if (ProgressCokies::Mines().openNewMine) _mineButton->CleckOpenMines();
 }
 

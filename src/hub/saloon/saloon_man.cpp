@@ -68,7 +68,16 @@ void SaloonMan::RefrashTaskGiver() {
   _isReward = IsSaloonReward();
   if (!_isReward) SetTaskGiver();
   transformLayout->SetTransforms();
-  StartHints();
+  // The daily work alone is no reason to teach the newcomer how to take a job.
+  const bool regularOffer =
+      std::ranges::any_of(tasks_, [](const Mission& mission) { return !mission.save->IsDaily(); });
+  if (_isReward) {
+    StartHints(ProgressCokies::levels());
+  } else if (regularOffer) {
+    StartHints(ProgressCokies::levelSave());
+  } else {
+    HideHints();
+  }
 }
 
 bool SaloonMan::IsSaloonReward() {
@@ -152,7 +161,8 @@ void SaloonMan::CloseDialogWindow() {
   if (transformLayout->IsMoving()) return;
   MusicManager::SetButtonMusic();
   HideDialog();
-  StartHints();
+  dialogWindow->Close();
+  StartHints(ProgressCokies::levels());
   transformLayout->SetToAll();
 }
 
@@ -166,12 +176,10 @@ void SaloonMan::RefrashTextFuel() {
   if (dialogWindow->IsShown() && selectedGiverTask) dialogWindow->ShowPrice(*selectedGiverTask->task);
 }
 
-void SaloonMan::StartHints() {
+// The hints are for newcomers to the list of missions in `wins`.
+void SaloonMan::StartHints(const ProgressCokies::Levels& wins) {
   HideHints();
-  const bool hasAnything = _isReward || !tasks_.empty();
-  if (hasAnything && ProgressCokies::levels().CountWonLevels() < LEVELDISABLETUTORIALSALOON) {
-    _tutorialTapTaskGiver = Start(TutorialClick());
-  }
+  if (wins.CountWonLevels() < LEVELDISABLETUTORIALSALOON) _tutorialTapTaskGiver = Start(TutorialClick());
 }
 
 Routine SaloonMan::TutorialClick() {

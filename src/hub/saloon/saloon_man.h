@@ -46,7 +46,7 @@ class SaloonMan : public Component {
   Routine ToGarage();
   Routine WaitToOpenMines(int idMission);
 
-  void StartHints();
+  void StartHints(const ProgressCokies::Levels& wins);
   Routine TutorialClick();
   void HideHints();
 

@@ -83,8 +83,8 @@ SaloonRewards::Outcome SaloonRewards::Grant(const std::vector<KVRewards::Reward>
       outcome.leadsToGarage |= ChangeCarBlueprint(*car, reward.Suma, source);
     } else if (reward.TypeReward == "Mines") {
       outcome.opensMine = true;
-    } else {
-      outcome.amounts.push_back({GrantAmount(reward, reason), reward.Suma});
+    } else if (const Goods goods = GrantAmount(reward, reason); goods != Goods::None) {
+      outcome.amounts.push_back({goods, reward.Suma});
     }
   }
   return outcome;

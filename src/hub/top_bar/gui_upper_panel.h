@@ -38,6 +38,9 @@ class GUIUpperPanel : public Component {
   // Empty outside the menus.
   static Ref<GUIUpperPanel> Instance();
 
+  // Whether one of the windows that announce something as the player comes back is still open.
+  bool IsShowingIntro() const;
+
   // Behind the screen fade. With a `needValue`, the offer that covers it is highlighted.
   void OpenWindowShop(GUIShopPanel::eTypePanel pan, int needValue, SCRShopMagazine::eTypeShopBuy typeBuy);
   void SetSpecialOffer();

@@ -53,4 +53,10 @@ void GUIUpperPanel::ShowIntro() const {
   megapacks.SetActiveWindow();
 }
 
+bool GUIUpperPanel::IsShowingIntro() const {
+  return std::ranges::any_of(std::array<Ref<Node>, 5>{windowIntro, zovorevadIntro, veridirerovIntro,
+                                                      gamePlusWindow->node, achtungWindow->node},
+                             [](const Ref<Node>& window) { return window->IsActive(); });
+}
+
 }  // namespace karvoss

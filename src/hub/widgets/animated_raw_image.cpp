@@ -27,6 +27,7 @@ void AnimatedRawImage::SetAnimatedTextures(Ref<Node> object, std::vector<Asset<T
   if (pictures.empty()) throw Failure("Array of texture must be not null!");
   const Ref<AnimatedRawImage> animated = SetTexture(object, *pictures.front());
   animated->textures = std::move(pictures);
+  animated->currentImage = -1;
   object->SetActive(true);
   if (animated->textures.size() > 1) animated->Start(animated->Cycle());
 }
@@ -36,9 +37,15 @@ void AnimatedRawImage::Delete(Ref<Node> object) {
   object->SetActive(false);
 }
 
+void AnimatedRawImage::OnStart() {
+  if (!texture && !textures.empty()) SetAnimatedTextures(node, textures);
+}
+
 Routine AnimatedRawImage::Cycle() {
-  for (size_t currentImage = 0;; currentImage = (currentImage + 1) % textures.size()) {
-    co_await Wipe(textures[currentImage], static_cast<AnimType>(Random::Range(0, kCorners)));
+  for (;;) {
+    currentImage = (currentImage + 1) % static_cast<int>(textures.size());
+    co_await Wipe(textures[static_cast<size_t>(currentImage)],
+                  static_cast<AnimType>(Random::Range(0, kCorners)));
     co_await Seconds(kRestTime);
   }
 }

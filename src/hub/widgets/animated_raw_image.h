@@ -17,12 +17,18 @@ class AnimatedRawImage : public Component {
   static void SetAnimatedTextures(Ref<Node> object, std::vector<Asset<Texture>> pictures);
   static void Delete(Ref<Node> object);
 
+  // Pictures given in content start cycling as the node starts.
+  void OnStart() override;
+
  private:
   Routine Cycle();
   Routine Wipe(Asset<Texture> picture, AnimType corner);
 
   std::shared_ptr<Texture> texture;
   std::vector<Asset<Texture>> textures;
+  int currentImage = -1;  // The picture of the wipe under way.
+
+  KV_FIELDS(AnimatedRawImage, Component, textures, currentImage);
 };
 
 }  // namespace karvoss

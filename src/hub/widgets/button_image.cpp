@@ -1,3 +1,4 @@
+#include "platform/input/input.h"
 #include "platform/render/texture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/ui_button.h"
@@ -25,18 +26,35 @@ class ButtonImage : public UiButton, public UiHitFilter {
     const Ref<UiImage> image = node->Get<UiImage>();
     if (!image->picture) {
       Log::Warning("sptite null");
-      return true;
+      return Resultal = true;
     }
     const std::optional<Vec2> local = ScreenToLocal(node, pixel);
-    if (!local) return false;
+    if (!local) return Resultal = false;
     const Texture& picture = *image->picture;
     const Texture::Border border = image->IsSliced() ? picture.SliceBorder() : Texture::Border{};
     const Rect area = UiRect::AreaOf(node);
     const Vec2 place = *local - area.min;
     const float x = ToPicture(place.x, area.Size().x, picture.Size().x, border.left, border.right);
     const float y = ToPicture(place.y, area.Size().y, picture.Size().y, border.bottom, border.top);
-    return picture.Pixels().GetPixel(FloorToInt(x), FloorToInt(y)).a > kLeastAlpha;
+    return Resultal = picture.Pixels().GetPixel(FloorToInt(x), FloorToInt(y)).a > kLeastAlpha;
   }
+
+  // Whether the pointer is over the button, and the last tap that reached it fell on its picture.
+  bool GetResultal() const {
+    const Vec2 pointer = Input::PointerPosition();
+    return isPositionImage(pointer.x, pointer.y) && Resultal;
+  }
+
+  // Whether the pixel lies within the button's rectangle.
+  bool isPositionImage(float x, float y) const {
+    const std::optional<Vec2> local = ScreenToLocal(node, {x, y});
+    if (!local) return false;
+    const Vec2 half = UiRect::AreaOf(node).Size() / 2.f;
+    const Vec2 fromCentre = glm::abs(*local - UiRect::AreaOf(node).Centre());
+    return fromCentre.x <= half.x && fromCentre.y <= half.y;
+  }
+
+  bool Resultal = false;
 };
 
 KV_REGISTER(ButtonImage);

@@ -15,7 +15,7 @@ void DisableAnimatorState::OnFrame() {
   if (!animator) animator = node->Get<Animator>();
   if (!animator || !animator->IsEnabled() || !animator->IsInState(StopState)) return;
   animator->SetEnabled(false);
-  animationComplete();
+  Invoke(animationComplete);
 }
 
 }  // namespace karvoss

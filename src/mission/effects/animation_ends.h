@@ -1,7 +1,7 @@
 // Components that act when an animation, or an object, is done.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/calls.h"
 
 namespace karvoss {
 
@@ -27,18 +27,21 @@ class DisableAnimatorState : public Component {
  public:
   Ref<Animator> animator;  // Left out: the one on its node.
   std::string StopState;
-  Event<> animationComplete;
+  Calls animationComplete;
 
   void OnFrame() override;
 
-  KV_FIELDS(DisableAnimatorState, Component, animator, StopState);
+  KV_FIELDS(DisableAnimatorState, Component, animator, StopState, animationComplete);
 };
 
+// Calls whatever content asks for whenever its node is hidden.
 class OnDisableComplete : public Component {
  public:
-  Event<> OnComplete;
+  Calls OnComplete;
 
-  void OnDisable() override { OnComplete(); }
+  void OnDisable() override { Invoke(OnComplete); }
+
+  KV_FIELDS(OnDisableComplete, Component, OnComplete);
 };
 
 }  // namespace karvoss

@@ -27,7 +27,7 @@ Routine AlphaActor::Fade() {
   if (inTime > 0) co_await Shift(startColor, finishColor, inTime);
   co_await Seconds(stayTime);
   if (outTime > 0) co_await Shift(finishColor, startColor, outTime);
-  callback();
+  Invoke(callback);
 }
 
 void ExplosionAnim::OnEnable() {

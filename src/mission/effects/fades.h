@@ -1,7 +1,7 @@
 // Components that change how something looks over time.
 #pragma once
 
-#include "platform/scene/component.h"
+#include "platform/scene/calls.h"
 
 namespace karvoss {
 
@@ -19,7 +19,7 @@ class AlphaActor : public Component {
   float inTime = 1;
   float stayTime = 1;
   float outTime = 1;  // Below 0 the picture stays.
-  Event<> callback;
+  Calls callback;     // When it is over.
 
   void Run();
 
@@ -30,7 +30,7 @@ class AlphaActor : public Component {
   Routine Shift(Color from, Color to, float seconds);
 
   KV_FIELDS(AlphaActor, Component, target, startAutomaticaly, startColor, finishColor, startDelay, inTime,
-            stayTime, outTime, Run);
+            stayTime, outTime, callback, Run);
 };
 
 // Drives the material of a ball of fire, and hides it when it has burnt out.

@@ -35,6 +35,8 @@ void OffScreenParticleCamera::OnLateFrame() {
   copy.nearClip = source.nearClip;
   copy.farClip = source.farClip;
   copy.cullingMask = downsampleLayers;
+  // The camera's own solids, drawn into the small picture's depth only, hide the particles behind them.
+  copy.occluderMask = source.cullingMask;
   copy.clear = CameraClear::Color;
   copy.background = clearColor.WithAlpha(0);
 

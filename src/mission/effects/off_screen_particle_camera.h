@@ -8,8 +8,8 @@ class Camera;
 class DrawQueue;
 
 // Takes some layers off the camera on its node and draws them into a smaller picture, which it lays over that
-// camera's. It saves fill rate on large, soft particles. The picture knows no depth, so it suits what lies in
-// front of everything else, such as weather.
+// camera's. It saves fill rate on large, soft particles. What stands in front of the particles in that
+// camera's view hides them in the small picture too.
 class OffScreenParticleCamera : public Component {
  public:
   // What the screen's width and height are divided by.

@@ -111,6 +111,9 @@ void LogicHUDController::NameMission() {
 
 void LogicHUDController::SetDamageEnemy(Ref<Node> target, Ref<Camera> camera, float damage,
                                         eTypeDamage typeDamage) {
+  for (const Ref<GUIDamageNumber>& number : damageNumbers) {
+    if (number->Absorb(target, TruncateToInt(damage), typeDamage)) return;
+  }
   const auto free =
       std::ranges::find_if(damageNumbers, [](const auto& number) { return !number->node->IsActive(); });
   if (free != damageNumbers.end())

@@ -15,6 +15,7 @@ constexpr int kLargestShown = 999999;
 constexpr int kWidestLeap = 80;
 constexpr int kLowestLeap = 35;
 constexpr int kHighestLeap = 60;
+constexpr float kGatheringSeconds = 0.12f;  // Hits within this of a figure's start join it.
 
 }  // namespace
 
@@ -23,17 +24,31 @@ KV_REGISTER(GUIDamageNumber);
 void GUIDamageNumber::RegisterObj(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera, int damage,
                                   eTypeDamage typeDamage) {
   node->SetActive(true);
-  _needText->SetNumber(
-      std::clamp<int64_t>(int64_t{damage} + Random::Range(-kSpread, kSpread), 1, kLargestShown));
-  _needText->color = typeDamage == eTypeDamage::Bullet ? _normalColor : _expColor;
+  target_ = target;
+  isBullet_ = typeDamage == eTypeDamage::Bullet;
+  elapsed_ = 0;
+  Show(int64_t{damage} + Random::Range(-kSpread, kSpread));
+  _needText->color = isBullet_ ? _normalColor : _expColor;
   Start(Leap(target, parent, camera));
+}
+
+bool GUIDamageNumber::Absorb(Ref<Node> target, int damage, eTypeDamage typeDamage) {
+  if (!node->IsActive() || target != target_ || elapsed_ >= kGatheringSeconds) return false;
+  if ((typeDamage == eTypeDamage::Bullet) != isBullet_) return false;
+  Show(shown_ + damage);
+  return true;
+}
+
+void GUIDamageNumber::Show(int64_t value) {
+  shown_ = std::clamp<int64_t>(value, 1, kLargestShown);
+  _needText->SetNumber(shown_);
 }
 
 Routine GUIDamageNumber::Leap(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera) {
   const Vec2 reach{Random::Range(-kWidestLeap, kWidestLeap), Random::Range(kLowestLeap, kHighestLeap)};
-  for (float elapsed = 0; elapsed < ANIMTIME && target && camera;) {
-    elapsed += Time::Delta();
-    const float t = elapsed / ANIMTIME;
+  while (elapsed_ < ANIMTIME && target && camera) {
+    elapsed_ += Time::Delta();
+    const float t = elapsed_ / ANIMTIME;
     _canvasGroup->alpha = 1 - t * t * t;
     _currentTransform->SetAnchoredPosition(parent->FromViewport(camera->WorldToViewport(target->Position())));
     _movingObject->SetAnchoredPosition(reach * Vec2(Clamp01(t), Clamp01(std::sin(kPi * t))));

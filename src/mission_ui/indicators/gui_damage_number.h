@@ -18,9 +18,14 @@ class GUIDamageNumber : public Component {
   // The figure shown varies a little around the damage.
   void RegisterObj(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera, int damage,
                    eTypeDamage typeDamage);
+  // Adds a hit of the same kind on the same target to the figure while it is still leaving, so that the hits
+  // of one blow, or of damage that comes in every step, show as one figure and not as a pile. Returns whether
+  // it did.
+  bool Absorb(Ref<Node> target, int damage, eTypeDamage typeDamage);
 
  private:
   Routine Leap(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera);
+  void Show(int64_t value);
 
   Ref<UiText> _needText;
   Ref<UiRect> _currentTransform;  // Stays over the target.
@@ -28,6 +33,11 @@ class GUIDamageNumber : public Component {
   Ref<UiGroup> _canvasGroup;
   Color _normalColor;  // For bullets.
   Color _expColor;
+
+  Ref<Node> target_;
+  bool isBullet_ = false;
+  int64_t shown_ = 0;
+  float elapsed_ = 0;
 
   KV_FIELDS(GUIDamageNumber, Component, _needText, _currentTransform, _movingObject, _canvasGroup,
             _normalColor, _expColor);

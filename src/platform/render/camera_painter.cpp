@@ -40,9 +40,11 @@ CameraPainter::CameraPainter(const Camera& camera, const DrawQueue& queue)
 }
 
 void CameraPainter::Gather(const Renderer& renderer) {
-  if (!camera_.cullingMask.Contains(renderer.node->Layer())) return;
+  const bool drawn = camera_.cullingMask.Contains(renderer.node->Layer());
+  if (!drawn && !camera_.occluderMask.Contains(renderer.node->Layer())) return;
   const Bounds bounds = renderer.WorldBounds();
   if (!view_.frustum.Touches(bounds)) return;
+  if (!drawn) return GatherOccluder(renderer);
   const int layer = SortingRank(renderer.sortingLayer);
   const float depth = view_.DepthOf(bounds.Centre());
   if (!renderer.HasMeshes())
@@ -59,6 +61,14 @@ void CameraPainter::Gather(const Renderer& renderer) {
   }
 }
 
+void CameraPainter::GatherOccluder(const Renderer& renderer) {
+  if (!renderer.HasMeshes()) return;
+  std::vector<MeshDraw> draws;
+  renderer.AddMeshes(draws);
+  std::ranges::copy_if(draws, std::back_inserter(occluders_),
+                       [](const MeshDraw& draw) { return !draw.material->IsSeeThrough(); });
+}
+
 void CameraPainter::Gather(const DrawQueue::Entry& entry) {
   const bool inWorld = entry.space == DrawQueue::Space::World;
   if (inWorld ? !camera_.cullingMask.Contains(entry.layer) : entry.camera != &camera_) return;
@@ -73,6 +83,7 @@ void CameraPainter::Paint(GLuint framebuffer) {
   Clear();
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
+  for (const MeshDraw& occluder : occluders_) device_.meshes.DrawDepth(occluder);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
   // After the solids, so that only the sky that shows is paid for.
   if (camera_.clear == CameraClear::Sky && environment_) PaintSky();

@@ -38,6 +38,7 @@ class CameraPainter {
   };
 
   void Gather(const Renderer& renderer);
+  void GatherOccluder(const Renderer& renderer);
   void Gather(const DrawQueue::Entry& entry);
   const ShadowMap* PaintShadows();
   void Clear();
@@ -54,6 +55,7 @@ class CameraPainter {
   const Lighting lighting_;
   std::vector<Item> solids_;
   std::vector<Item> seeThrough_;
+  std::vector<MeshDraw> occluders_;
 };
 
 // From pixels to clip space, flat at that depth in -1..1.

@@ -1,5 +1,7 @@
 #include "platform/scene/component.h"
 
+#include <set>
+
 #include "platform/scene/frames.h"
 
 namespace karvoss {
@@ -8,6 +10,16 @@ namespace {
 std::multimap<std::string, const ComponentClass*, std::less<>>& Classes() {
   static std::multimap<std::string, const ComponentClass*, std::less<>> classes;
   return classes;
+}
+
+std::set<const ComponentClass*>& NamedClasses() {
+  static std::set<const ComponentClass*> named;
+  return named;
+}
+
+std::set<const ComponentClass*>& ClassesAddedInCode() {
+  static std::set<const ComponentClass*> added;
+  return added;
 }
 
 uint64_t enablings = 0;
@@ -24,7 +36,27 @@ const ComponentClass& ComponentRegistry::Get(std::string_view name) {
   const size_t count = Classes().count(name);
   if (count == 0) throw Failure("there is no component class \"{}\"", name);
   if (count > 1) throw Failure("more than one component class is called \"{}\"", name);
-  return *Classes().find(name)->second;
+  const ComponentClass& type = *Classes().find(name)->second;
+  NamedClasses().insert(&type);
+  return type;
+}
+
+std::vector<const ComponentClass*> ComponentRegistry::All() {
+  std::vector<const ComponentClass*> all;
+  for (const auto& [name, type] : Classes()) all.push_back(type);
+  return all;
+}
+
+std::vector<const ComponentClass*> ComponentRegistry::Named() {
+  return {NamedClasses().begin(), NamedClasses().end()};
+}
+
+std::vector<const ComponentClass*> ComponentRegistry::AddedInCode() {
+  return {ClassesAddedInCode().begin(), ClassesAddedInCode().end()};
+}
+
+bool ComponentRegistry::MarkAddedInCode(const ComponentClass& type) {
+  return ClassesAddedInCode().insert(&type).second;
 }
 
 const FieldTable& Component::Fields() const { return RegisteredTable(*class_->describedType); }

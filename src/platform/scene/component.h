@@ -95,6 +95,14 @@ struct ComponentClass {
   bool hasPhysicsStep;
   bool hasFrame;
   bool hasLateFrame;
+  // Whether one class derives from another is asked of the language's own matching of a thrown pointer to
+  // a handler, which needs no object of either class.
+  void (*throwPointer)();
+  bool (*catchesPointer)(void (*thrower)());
+
+  bool IsKindOf(const ComponentClass& base) const {
+    return this == &base || base.catchesPointer(throwPointer);
+  }
 };
 
 template <class T>
@@ -108,6 +116,15 @@ const ComponentClass& ClassOf() {
 }
 , .hasFrame = !requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; },
     .hasLateFrame = !requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; },
+    .throwPointer = [] { throw static_cast<const T*>(nullptr); }, .catchesPointer = [](void (*thrower)()) {
+      try {
+        thrower();
+      } catch (const T*) {
+        return true;
+      } catch (...) {
+      }
+      return false;
+    },
 };  // namespace karvoss
 return type;
 }
@@ -124,6 +141,13 @@ class ComponentRegistry {
   // By its name without namespaces. Throws when there is no such class.
   static const ComponentClass& Get(std::string_view name);
 
+  // For the content check: the classes registered, those that content has asked for by name since the
+  // start, and those that some code adds with Node::Add<T>, whether that code has run or not.
+  static std::vector<const ComponentClass*> All();
+  static std::vector<const ComponentClass*> Named();
+  static std::vector<const ComponentClass*> AddedInCode();
+  static bool MarkAddedInCode(const ComponentClass& type);
+
  private:
   template <class T>
   static void RegisterOne() {
@@ -132,6 +156,18 @@ class ComponentRegistry {
   }
   static void RegisterClass(const ComponentClass& type);
 };
+
+// Each Add<T> that the code holds instantiates this, before main, so that the check knows what code makes.
+template <class T>
+struct AddedInCode {
+  static inline const bool marked = ComponentRegistry::MarkAddedInCode(ClassOf<T>());
+};
+
+template <class T>
+const ComponentClass& ClassAddedInCode() {
+  static_cast<void>(AddedInCode<T>::marked);
+  return ClassOf<T>();
+}
 
 }  // namespace karvoss
 

@@ -15,7 +15,7 @@ namespace karvoss {
 class Component;
 struct ComponentClass;
 template <class T>
-const ComponentClass& ClassOf();
+const ComponentClass& ClassAddedInCode();
 
 // Whether a search looks into children that are switched off.
 enum class Hidden { Skip, Include };
@@ -112,7 +112,7 @@ class Node final : public Object {
   // On a node that is active in its scene, the creation and enable hooks run inside the call.
   template <class T>
   Ref<T> Add() {
-    return static_cast<T*>(&*Add(ClassOf<T>()));
+    return static_cast<T*>(&*Add(ClassAddedInCode<T>()));
   }
   Ref<Component> Add(const ComponentClass& type);
 

@@ -5,7 +5,7 @@
 
 namespace karvoss {
 
-KV_REGISTER(ACTTrailFolower, ACTParticleFolower);
+KV_REGISTER(Follower, ACTTrailFolower, ACTParticleFolower);
 
 void Follower::OnFrame() {
   if (!pos) return;

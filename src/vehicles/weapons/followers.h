@@ -21,8 +21,10 @@ class Follower : public Component {
   virtual float BeginFading() = 0;
   Routine HideAfter(float seconds);
 
-  Ref<Node> pos;
+  Ref<Node> pos;  // What it follows; a rocket sets it.
   Quat startRotation = kNoRotation;
+
+  KV_FIELDS(Follower, Component, pos);
 };
 
 class ACTTrailFolower : public Follower {

@@ -38,7 +38,7 @@ class ACTRocketZone : public Component, public TriggerListener {
 
   std::vector<Ref<Node>> rigids;
 
-  KV_FIELDS(ACTRocketZone, Component, launcher, cooldown);
+  KV_FIELDS(ACTRocketZone, Component, launcher, cooldown, rigids);
 };
 
 }  // namespace karvoss

@@ -1,5 +1,6 @@
 #include "bake/levels/level_scene.h"
 
+#include "bake/levels/enemy_pool.h"
 #include "bake/levels/landscape.h"
 #include "bake/levels/level_file.h"
 #include "platform/text/phrase.h"
@@ -35,9 +36,11 @@ class SceneWriter {
     if (!course_.routes.empty()) AddTraffic();
 
     const auto seed = uint64_t(course_.finish) + course_.foes.size();
-    return Json::Object{{"children", Json::Array{frame_, look_.At("stage"), WriteGround(course_, look_),
-                                                 WriteScenery(course_, look_, seed),
-                                                 Json::Object{{"name", "Pieces"}, {"children", pieces_}}}}};
+    Json::Array children{frame_, look_.At("stage"), WriteGround(course_, look_),
+                         WriteScenery(course_, look_, seed),
+                         Json::Object{{"name", "Pieces"}, {"children", pieces_}}};
+    if (std::optional<Json> pool = WriteEnemyPool(mission_, enemies_)) children.push_back(std::move(*pool));
+    return Json::Object{{"children", std::move(children)}};
   }
 
  private:

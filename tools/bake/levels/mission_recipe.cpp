@@ -43,7 +43,10 @@ float MissionRecipe::AmountOf(const Course::Pickup& pickup) const {
 }
 
 EnemyRows::EnemyRows(const Json& table) {
-  for (const Json& row : table.At("kinds").Items()) names_.push_back(row.At("name").AsString());
+  for (const Json& row : table.At("kinds").Items()) {
+    names_.push_back(row.At("name").AsString());
+    templates_.push_back(row.At("go").AsString());
+  }
 }
 
 int EnemyRows::IndexOf(const std::string& name) const {

@@ -31,9 +31,14 @@ class EnemyRows {
  public:
   explicit EnemyRows(const Json& table);
   int IndexOf(const std::string& name) const;
+  // Its template under Cars/Enemy/.
+  const std::string& TemplateOf(const std::string& name) const {
+    return templates_.at(size_t(IndexOf(name)));
+  }
 
  private:
   std::vector<std::string> names_;
+  std::vector<std::string> templates_;
 };
 
 }  // namespace karvoss

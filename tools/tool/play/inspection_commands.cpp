@@ -32,11 +32,11 @@ FoundField FindField(Ref<Node> node, const std::string& name) {
 }
 
 Json ReadField(Words& words) {
-  const std::vector<Ref<Node>> nodes = OnScreen::NodesAt(words.Text());
+  const Ref<Node> node = OnScreen::FindNode(words.Text());
   const std::string name = words.Text();
-  if (nodes.empty()) return {};
-  if (name == "x" || name == "y" || name == "z") return nodes.front()->Position()[name[0] - 'x'];
-  const FoundField field = FindField(nodes.front(), name);
+  if (!node) return {};
+  if (name == "x" || name == "y" || name == "z") return node->Position()[name[0] - 'x'];
+  const FoundField field = FindField(node, name);
   Json value;
   field.info->Read(field.owner, [&](const void* stored) { value = WriteJson(*field.info->type, stored); });
   return value;
@@ -87,11 +87,6 @@ void Tree(Words& words) {
   for (const Ref<Node>& root : roots) PrintTree(root, 0, deepest);
 }
 
-Json CountActive(Words& words) {
-  return static_cast<int>(std::ranges::count_if(OnScreen::NodesAt(words.Text()),
-                                                [](Ref<Node> node) { return node->IsActiveInScene(); }));
-}
-
 // A bare name goes to the build's folder of screenshots.
 void Shoot(Words& words) {
   const std::string name = words.Text();
@@ -107,8 +102,11 @@ KV_SCRIPT_QUERY("tappable",
 KV_SCRIPT_QUERY("clipped", [](Words&) -> Json { return Join(OnScreen::ClippedTexts(), " | "); });
 KV_SCRIPT_QUERY("raw", [](Words&) -> Json { return Join(OnScreen::RawTexts(), " | "); });
 KV_SCRIPT_QUERY("dead-buttons", [](Words&) -> Json { return Join(OnScreen::DeadButtons(), " | "); });
-KV_SCRIPT_QUERY("active", [](Words& words) -> Json { return CountActive(words) != 0; });
-KV_SCRIPT_QUERY("count", &CountActive);
+KV_SCRIPT_QUERY("active", [](Words& words) -> Json {
+  const Ref<Node> node = OnScreen::FindNode(words.Text());
+  return node && node->IsActiveInScene();
+});
+KV_SCRIPT_QUERY("count", [](Words& words) -> Json { return OnScreen::CountActive(words.Text()); });
 KV_SCRIPT_QUERY("field", &ReadField);
 KV_SCRIPT_QUERY("scene", [](Words&) -> Json { return Scenes::Active(); });
 KV_SCRIPT_QUERY("loaded", [](Words& words) -> Json { return Scenes::IsLoaded(words.Text()); });

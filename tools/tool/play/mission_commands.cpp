@@ -28,11 +28,17 @@ E TakeEnum(Words& words, E fallback) {
   return fallback;
 }
 
+// A mission that needs a car the player cannot take now opens the garage on that car instead, as it would for
+// a player; the command then waits until the garage is there.
 void StartMission(Words& words) {
   const int id = TruncateToInt(words.Number());
-  if (!Autopilot::StartMission(id, TakeEnum(words, LevelType::normal)))
+  if (Autopilot::StartMission(id, TakeEnum(words, LevelType::normal))) {
+    lastMission = MANBaseManager::Instance();
+  } else if (MANGameManager::CurrentState() != MANGameManager::eStates::Garage) {
     throw Failure("mission {} does not start", id);
-  lastMission = MANBaseManager::Instance();
+  } else if (!Playthrough::WaitUntil([] { return !MANGameManager::transiting; })) {
+    throw Failure("mission {} sent the player to the garage, which does not open", id);
+  }
 }
 
 void RunAutopilot(Words& words) {

@@ -23,8 +23,48 @@ namespace {
 
 constexpr size_t kPathLevelsShown = 3;
 
-bool Matches(Ref<Node> node, std::span<const std::string> steps) {
-  if (node->name != steps.back()) return false;
+// One level of a path: a name, and which of the switched-on siblings of that name is meant, counted from 1.
+struct PathStep {
+  std::string name;
+  int nth = 0;  // Any of them.
+};
+
+std::vector<PathStep> ParsePath(std::string_view path) {
+  static const std::regex kNth(R"(^(.+)\[(\d+)\]$)");
+  std::vector<PathStep> steps;
+  for (const std::string& level : Split(path, '/')) {
+    if (level.find_first_of("*?") != level.npos)
+      throw Failure("\"{}\" has a wildcard: name the nodes, or pick one of several with NAME[N]", path);
+    std::smatch parts;
+    if (!std::regex_match(level, parts, kNth)) {
+      steps.push_back({level});
+    } else if (const int nth = std::stoi(parts[2]); nth > 0) {
+      steps.push_back({parts[1], nth});
+    } else {
+      throw Failure("\"{}\": the first of several is [1]", path);
+    }
+  }
+  return steps;
+}
+
+// Where the node stands among its switched-on siblings of the same name, from 1, as a player counts the cards
+// in a row; a switched-off node has no place.
+int NthOfItsName(Ref<Node> node) {
+  if (!node->IsActive()) return 0;
+  const Ref<Node> parent = node->Parent();
+  const std::vector<Ref<Node>> roots = parent ? std::vector<Ref<Node>>{} : Node::Roots();
+  const std::span<const Ref<Node>> siblings = parent ? parent->ChildrenView() : std::span(roots);
+  int nth = 0;
+  for (const Ref<Node>& sibling : siblings) {
+    if (sibling->name == node->name && sibling->IsActive()) ++nth;
+    if (sibling == node) break;
+  }
+  return nth;
+}
+
+bool Matches(Ref<Node> node, std::span<const PathStep> steps) {
+  const PathStep& last = steps.back();
+  if (node->name != last.name || (last.nth > 0 && NthOfItsName(node) != last.nth)) return false;
   if (steps.size() == 1) return true;
   for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
     if (Matches(above, steps.first(steps.size() - 1))) return true;
@@ -32,17 +72,28 @@ bool Matches(Ref<Node> node, std::span<const std::string> steps) {
   return false;
 }
 
-void Collect(Ref<Node> node, std::span<const std::string> steps, std::vector<Ref<Node>>& found) {
+void Collect(Ref<Node> node, std::span<const PathStep> steps, std::vector<Ref<Node>>& found) {
   if (Matches(node, steps)) found.push_back(node);
   for (const Ref<Node>& child : node->ChildrenView()) Collect(child, steps, found);
 }
 
+// A check that took the first of several could pass on a node that nobody meant.
+void RefuseSeveral(std::string_view path, const std::vector<Ref<Node>>& nodes) {
+  constexpr size_t kShown = 4;
+  if (nodes.size() < 2) return;
+  std::vector<std::string> paths;
+  for (size_t i = 0; i < std::min(nodes.size(), kShown); ++i) paths.push_back(nodes[i]->Path());
+  throw Failure("\"{}\" names {} nodes ({}{}): add a level above it, or pick one with NAME[N]", path,
+                nodes.size(), Join(paths, ", "), nodes.size() > kShown ? ", ..." : "");
+}
+
 std::string Plain(std::string_view text) { return ToLower(Replace(Trim(text), "\n", " ")); }
 
-// The active nodes of that path, then the labels with that text.
-std::vector<Ref<Node>> Candidates(std::string_view target) {
+// The active node of that path, or all of them where any will do, then the labels with that text.
+std::vector<Ref<Node>> Candidates(std::string_view target, bool anyWillDo = false) {
   std::vector<Ref<Node>> nodes = OnScreen::NodesAt(target);
   std::erase_if(nodes, [](Ref<Node> node) { return !node->IsActiveInScene(); });
+  if (!anyWillDo) RefuseSeveral(target, nodes);
   for (const ShownText& shown : VisibleTexts()) {
     if (Plain(shown.text) == Plain(target)) nodes.push_back(shown.label->node);
   }
@@ -111,17 +162,27 @@ bool LooksRaw(std::string_view text) {
 }  // namespace
 
 std::vector<Ref<Node>> OnScreen::NodesAt(std::string_view path) {
-  const std::vector<std::string> steps = Split(path, '/');
+  const std::vector<PathStep> steps = ParsePath(path);
   std::vector<Ref<Node>> nodes;
   for (const Ref<Node>& root : Node::Roots()) Collect(root, steps, nodes);
-  std::ranges::stable_partition(nodes, [](Ref<Node> node) { return node->IsActiveInScene(); });
   return nodes;
 }
 
-Ref<Node> OnScreen::NodeAt(std::string_view path) {
+Ref<Node> OnScreen::FindNode(std::string_view path) {
   const std::vector<Ref<Node>> nodes = NodesAt(path);
-  if (nodes.empty()) throw Failure("there is no node \"{}\"", path);
-  return nodes.front();
+  RefuseSeveral(path, nodes);
+  return nodes.empty() ? nullptr : nodes.front();
+}
+
+Ref<Node> OnScreen::NodeAt(std::string_view path) {
+  const Ref<Node> node = FindNode(path);
+  if (!node) throw Failure("there is no node \"{}\"", path);
+  return node;
+}
+
+int OnScreen::CountActive(std::string_view path) {
+  return static_cast<int>(
+      std::ranges::count_if(NodesAt(path), [](Ref<Node> node) { return node->IsActiveInScene(); }));
 }
 
 bool OnScreen::IsVisible(std::string_view target) {
@@ -156,10 +217,10 @@ std::optional<Vec2> OnScreen::TapPoint(Ref<Node> node) {
   return Canvas::RootOf(node) ? FindTapPoint(node) : WorldTapPoint(node);
 }
 
-std::optional<Vec2> OnScreen::TapPoint(std::string_view target) {
+std::optional<Vec2> OnScreen::TapPoint(std::string_view target, bool anyWillDo) {
   if (const Panels::Shown* control = FindPanel(target); control && control->tappable)
     return control->area.Centre();
-  std::vector<Ref<Node>> candidates = Candidates(target);
+  std::vector<Ref<Node>> candidates = Candidates(target, anyWillDo);
   // A title may have the same words as the button below it.
   std::ranges::stable_partition(
       candidates, [](Ref<Node> node) { return static_cast<bool>(Pointers::PressTargetOf(node)); });

@@ -9,14 +9,20 @@
 namespace karvoss {
 
 // What a player could see and touch now. A target is a node's name, a path in which levels may be left out
-// ("Shop/Close"), or the whole of a visible text, in any letter case.
+// ("Shop/Close"), or the whole of a visible text, in any letter case. A level "Card[2]" is the second of the
+// switched-on siblings called "Card". A path may not name several nodes where one is meant, nor hold a
+// wildcard.
 class OnScreen {
  public:
-  // The nodes that a path names, active ones first.
+  // The nodes that a path names, in the order of the tree.
   static std::vector<Ref<Node>> NodesAt(std::string_view path);
-  // The first of them. Throws when there is none.
+  // The one node of that path, or nothing. Throws when the path names several.
+  static Ref<Node> FindNode(std::string_view path);
+  // The same, and throws when there is none.
   static Ref<Node> NodeAt(std::string_view path);
+  static int CountActive(std::string_view path);
 
+  // These and the tap points throw when the path names several active nodes.
   static bool IsVisible(std::string_view target);
   // Whether some visible text contains these words.
   static bool ShowsText(std::string_view words);
@@ -26,7 +32,8 @@ class OnScreen {
   static std::vector<std::string> RawTexts();
 
   // A pixel at which a finger would land on the target; nothing when it is hidden, covered or switched off.
-  static std::optional<Vec2> TapPoint(std::string_view target);
+  // Where any will do, a path may name several nodes, and the first that can be tapped is taken.
+  static std::optional<Vec2> TapPoint(std::string_view target, bool anyWillDo = false);
   static std::optional<Vec2> TapPoint(Ref<Node> node);
   static std::string WhyUnreachable(std::string_view target);
   // Everything that would answer a tap.

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/text/format.h"
+#include "platform/text/languages.h"
 #include "platform/time/clock.h"
 #include "tool/play/on_screen.h"
 #include "tool/play/script.h"
@@ -41,7 +42,7 @@ void TapAny(Words& words) {
   std::optional<Vec2> point;
   while (!words.IsEmpty()) {
     const std::string target = words.Text();
-    if (!point) point = OnScreen::TapPoint(target);
+    if (!point) point = OnScreen::TapPoint(target, true);
   }
   if (point) Playthrough::TapAt(*point);
 }
@@ -77,6 +78,14 @@ void SetClock(Words& words) {
   Clock::Simulate(DateTime::Parse(when), Clock::ZoneOffset(Clock::UtcNow()));
 }
 
+// Whole seconds, so that a check does not hang on the time of the frames.
+Json ReadClock(Words& words) {
+  constexpr const char* kPattern = "yyyy-MM-ddTHH:mm:ss";
+  if (words.Skip("local")) return Clock::LocalNow().Format(kPattern);
+  if (words.Skip("seconds")) return std::floor((Clock::UtcNow() - DateTime::UnixEpoch()).TotalSeconds());
+  return Clock::UtcNow().Format(kPattern);
+}
+
 void Resize(Words& words) {
   const int width = words.Value().AsInt();
   Screen::SetSize(width, words.Value().AsInt());
@@ -90,6 +99,10 @@ KV_SCRIPT_COMMAND("key", &PressKey);
 KV_SCRIPT_COMMAND("type", &Type);
 KV_SCRIPT_COMMAND("wait", [](Words& words) { Playthrough::Wait(words.Number()); });
 KV_SCRIPT_COMMAND("clock", &SetClock);
+KV_SCRIPT_QUERY("clock", &ReadClock);
+// The language of a first start follows it, so it goes before the game starts or after `restart` on a
+// profile that has chosen no language.
+KV_SCRIPT_COMMAND("culture", [](Words& words) { Languages::SetDeviceCulture(words.Text()); });
 KV_SCRIPT_COMMAND("size", &Resize);
 KV_SCRIPT_COMMAND("frame-time", [](Words& words) { Playthrough::SetFrameTime(words.Number()); });
 KV_SCRIPT_COMMAND("focus", [](Words& words) { Application::SetFocus(words.Value().AsBool()); });

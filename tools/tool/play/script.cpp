@@ -45,6 +45,15 @@ bool Compare(const Json& seen, const std::string& relation, const Json& wanted) 
   throw Failure("\"{}\" is no comparison", relation);
 }
 
+// Of a list, an object or a text; nothing yet of nothing.
+Json LengthOf(const Json& value) {
+  if (value.IsNull()) return {};
+  if (value.IsArray()) return static_cast<int>(value.Items().size());
+  if (value.IsObject()) return static_cast<int>(value.Members().size());
+  if (value.IsString()) return static_cast<int>(value.AsString().size());
+  throw Failure("{} has no length", value.Dump());
+}
+
 }  // namespace
 
 bool Script::AddCommand(std::string name, Command command) {
@@ -153,7 +162,12 @@ bool Script::RunCheck(Words& words) {
   return true;
 }
 
-Json Script::Ask(Words& words) { return Find<Query>(words.Text(), "query")(words); }
+// A variable answers with its value: `expect $(coins) > 3`, `print $(coins)`.
+Json Script::Ask(Words& words) {
+  if (words.IsSubstitution()) return words.Value();
+  if (words.Skip("length")) return LengthOf(Ask(words));
+  return Find<Query>(words.Text(), "query")(words);
+}
 
 Script::Verdict Script::Judge(Words condition) {
   const bool negated = condition.Skip("not");

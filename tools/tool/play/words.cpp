@@ -30,6 +30,10 @@ Words::Words(std::string_view line, const Json* variables) : variables_(variable
   }
 }
 
+bool Words::IsSubstitution() const {
+  return !IsEmpty() && !words_.front().quoted && words_.front().text.starts_with("$(");
+}
+
 bool Words::Skip(std::string_view keyword) {
   if (IsEmpty() || words_.front().quoted || words_.front().text != keyword) return false;
   words_.pop_front();

@@ -14,6 +14,8 @@ class Words {
   explicit Words(std::string_view line, const Json* variables = nullptr);
 
   bool IsEmpty() const { return words_.empty(); }
+  // Whether the next word is a "$(...)" to be filled in.
+  bool IsSubstitution() const;
   // Takes the next word only if it is this one, unquoted.
   bool Skip(std::string_view keyword);
   // Takes "keyword NUMBER" from the end of the line.

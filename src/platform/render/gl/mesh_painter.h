@@ -11,12 +11,13 @@ class MeshPainter {
   // Sets the scene for the draws that follow. `shadows` is drawn already, or null.
   void Begin(const View& view, const Lighting& lighting, const ShadowMap* shadows);
   void Draw(const MeshDraw& draw);
+  // Into the depth buffer only.
+  void DrawDepth(const MeshDraw& draw);
 
  private:
   unsigned Features(const MeshDraw& draw) const;
   void BindTextures(const Material& material, unsigned features) const;
   void SetUniforms(const MeshDraw& draw) const;
-  void DrawDepth(const MeshDraw& draw);
 
   bool software_;
   const View* view_ = nullptr;

@@ -1,0 +1,68 @@
+// The effect components of a level's scenery.
+#include "mission/effects/fades.h"
+#include "mission/effects/off_screen_particle_camera.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/screen.h"
+#include "support/scene_test.h"
+
+namespace karvoss {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0};
+
+MATCHER_P(Looks, expected, "") {
+  *result_listener << arg.Hex();
+  return glm::distance(arg.ToVec4(), expected.ToVec4()) < 0.05f;
+}
+
+class EffectsTest : public SceneTest {
+ protected:
+  static Ref<Node> Block(Vec3 place, Color color, std::string_view layer) {
+    return Build(fmt::format(R"({{"position": [{}, {}, {}], "layer": "{}", "MeshRenderer": {{
+        "mesh": {{"box": 2}}, "material": {{"shader": "Unlit", "color": "{}"}}}}}})",
+                             place.x, place.y, place.z, layer, color.Hex()));
+  }
+};
+
+TEST_F(EffectsTest, OffScreenParticlesStayBehindWhatStandsInFrontOfThem) {
+  Graphics::OpenOffscreen();
+  Screen::SetSize(100, 100);
+  const auto camera = Build(R"({"position": [0, 0, -10], "Camera": {"orthographic": true,
+      "cullingMask": ["Default", "Weather"], "clear": "Color"},
+      "OffScreenParticleCamera": {"downsampleLayers": "Weather"}})")
+                          ->Get<Camera>();
+  Block({-2.5f, 0, 0}, kRed, "Default");
+  Block({-2.5f, 0, 4}, kGreen, "Weather");
+  Block({2.5f, 0, 0}, kGreen, "Weather");
+  Block({2.5f, 0, 4}, kRed, "Default");
+  RunFrames(2);
+  const auto at = [&](Vec3 world) {
+    const Vec3 pixel = camera->WorldToScreen(world);
+    return Graphics::Capture().GetPixel(pixel.x, pixel.y);
+  };
+  EXPECT_THAT(at({-2.5f, 0, 0}), Looks(kRed));
+  EXPECT_THAT(at({2.5f, 0, 0}), Looks(kGreen));
+  EXPECT_EQ(camera->cullingMask.bits & LayerMask::Of({"Weather"}).bits, 0u);
+}
+
+TEST_F(EffectsTest, AnAmbientColourLightsTheGroundWhileItIsEnabled) {
+  Graphics::OpenOffscreen();
+  Screen::SetSize(64, 64);
+  Build(R"({"position": [0, 6, 0], "rotation": [90, 0, 0], "Camera": {"orthographic": true}})");
+  Build(R"({"Environment": {"sunIntensity": 0, "shadowDistance": 0}})");
+  Build(R"({"MeshRenderer": {"mesh": {"box": [20, 1, 20], "at": [0, -0.5], "color": "white", "shade": 0}}})");
+  const Ref<Node> red = Build(R"({"active": false, "AmbientColor": {"color": "#FF0000"}})");
+  const auto ground = [] { return Graphics::Capture().GetPixel(32, 32); };
+  const Color plain = ground();
+  red->SetActive(true);
+  const Color lit = ground();
+  EXPECT_GT(lit.r, 0.5f);
+  EXPECT_LT(lit.g, 0.05f);
+  red->SetActive(false);
+  EXPECT_THAT(ground(), Looks(plain));
+  EXPECT_GT(plain.g, 0.2f);
+}
+
+}  // namespace
+}  // namespace karvoss
