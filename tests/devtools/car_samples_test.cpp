@@ -1,4 +1,5 @@
 #include "devtools/car_samples/car_samples.h"
+#include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/ui/ui_text.h"
 #include "support/scene_test.h"
@@ -13,13 +14,14 @@ class FakeCar : public Component, public ICarControlls {
  public:
   std::vector<float> turns;
   std::vector<float> throttle;
+  std::vector<float> nitro;
 
   Ref<Node> Transform() override { return node; }
   void SetTransform(Ref<Node> /*transform*/) override {}
   void Accelerate(float direction) override { throttle.push_back(direction); }
   void Rotate(float direction) override { turns.push_back(direction); }
   void Turbo(bool /*use*/) override {}
-  void Nitro(float /*dir*/) override {}
+  void Nitro(float dir) override { nitro.push_back(dir); }
   void Jump(bool /*use*/) override {}
   void Fire(Ref<Node> /*item*/) override {}
 
@@ -87,6 +89,27 @@ TEST_F(CarSamplesTest, TheAutomaticDriverTurnsBackWhatTipsAndHoldsWhilePaused) {
   EXPECT_TRUE(car->throttle.empty());
   EXPECT_EQ(car->turns.size(), 3u) << "it still steers";
   Time::SetScale(1);
+}
+
+TEST_F(CarSamplesTest, OnlyTheLeftShiftBurnsNitro) {
+  const Ref<FakeCar> car = sample->cars.at(0)->Get<FakeCar>();
+  for (const auto [key, burns] : {std::pair{Key::RightShift, false}, {Key::LeftShift, true}}) {
+    car->nitro.clear();
+    InputFeed::KeyDown(key);
+    RunFrames(1);
+    InputFeed::KeyUp(key);
+    RunFrames(1);
+    EXPECT_EQ(car->nitro, burns ? std::vector{1.f} : std::vector<float>{}) << static_cast<int>(key);
+  }
+}
+
+TEST_F(CarSamplesTest, ShareEvensOutTheScalesOfAllBelowIt) {
+  const Ref<Node> top = Build(R"({"scale": 2, "TestShare": {}, "children": [
+    {"name": "child", "scale": 3, "children": [{"name": "grandchild", "scale": 0.5}]}]})");
+  RunFrames(1);
+  EXPECT_EQ(top->LocalScale(), Vec3{2});
+  EXPECT_EQ(top->FindChild("child")->LocalScale(), Vec3{1});
+  EXPECT_EQ(top->FindChild("child")->FindChild("grandchild")->LocalScale(), Vec3{1});
 }
 
 TEST_F(CarSamplesTest, TheFrameRateIsReadFourTimesASecond) {

@@ -94,7 +94,7 @@ TEST_F(ResultTest, TheWindowCountsUpToWhatTheDoubleCoinsPeriodCredited) {
   GiveCoinBoxes(3);
   Box()->GetRewardFromBox(2);
   Finish(Ending::Finish, true);
-  Tap(Box()->node->FindChild("GoldBox"));
+  Tap(Box()->node->FindChild("Boxes/GoldBox"));
   RunFrames(40, 0.25);
   EXPECT_EQ(CoinsGained(), 660);
   EXPECT_EQ(view_->FinishResult->Money->text, "660");

@@ -44,7 +44,7 @@ void CarController::OnFrame() {
   if (!controll) return;
   controll->Accelerate(Input::VerticalAxis());
   controll->Rotate(-Input::HorizontalAxis());
-  if (Input::KeyHeld(Key::Shift)) controll->Nitro(1);
+  if (Input::KeyHeld(Key::LeftShift)) controll->Nitro(1);
 }
 
 void AIController::OnFrame() {
@@ -150,10 +150,13 @@ void test::OnFrame() {
   Panels::Label(kHintPlace, " Touch screen or press Space to accelerate the ball downwards.");
 }
 
-void TestShare::OnStart() {
-  for (const Ref<Node>& child : node->ChildrenView()) {
+// Light maps are not part of this engine, so only the scales are left to reset.
+void TestShare::OnStart() { ResetScales(*node); }
+
+void TestShare::ResetScales(const Node& parent) {
+  for (const Ref<Node>& child : parent.ChildrenView()) {
     child->SetLocalScale(Vec3{1});
-    for (const Ref<Node>& below : child->GetAllInChildren<Node>()) below->SetLocalScale(Vec3{1});
+    ResetScales(*child);
   }
 }
 

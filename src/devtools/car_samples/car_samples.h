@@ -16,7 +16,7 @@ class CarEntity : public Norvane::Car2D::Car2DControllerBase {
   KV_FIELDS(CarEntity, Component);
 };
 
-// Drives a car by the arrow keys, with Shift for the nitro.
+// Drives a car by the arrow keys, with the left Shift for the nitro.
 class CarController : public Component {
  public:
   Ref<Norvane::Car2D::Interfaces::ICarControlls> controll;
@@ -108,10 +108,13 @@ class test : public Component {
   KV_FIELDS(test, Component);
 };
 
-// Sets every descendant to unit scale.
+// Sets every descendant to unit scale, however deep; its own node keeps its scale.
 class TestShare : public Component {
  public:
   void OnStart() override;
+
+ private:
+  static void ResetScales(const Node& parent);
 
   KV_FIELDS(TestShare, Component);
 };

@@ -23,10 +23,14 @@ void SetForTimedMegapacks(std::vector<T>& list, T value) {
 
 }  // namespace
 
+// A record beyond the car table stands for no car, so it is left as it is.
 void OpenAllCars() {
-  for (size_t index = 0; Save::Shop::Car & car : Save::shop().cars) {
+  std::vector<Save::Shop::Car>& cars = Save::shop().cars;
+  const auto& table = ConfigLoader::CarUpgrade()->Cars;
+  for (size_t index = 0; index < std::min(cars.size(), table.size()); ++index) {
+    Save::Shop::Car& car = cars[index];
     car.bought = true;
-    car.bluePrint = ConfigLoader::CarUpgrade()->Cars.at(index++).CountBluePrint;
+    car.bluePrint = table[index].CountBluePrint;
     if (car.isSpecialCar) car.SetAllLevels(Save::Shop::Car::kHighestLevel);
   }
 }

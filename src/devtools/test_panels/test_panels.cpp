@@ -24,6 +24,7 @@ constexpr double kOfferMinutes = 7;
 constexpr PanelRect kInterstitialPlace{0, 0, 350, 150};
 constexpr PanelRect kRewardPlace{0, 150, 350, 150};
 constexpr float kButtonHeight = 50;
+constexpr float kScrollBarRoom = 40;
 constexpr std::string_view kFirstScene = "Start";
 
 }  // namespace
@@ -74,16 +75,19 @@ void TestAdvertisement::OnStart() {
   AdvertWrapper::instance()->SetGDPR(false);
 }
 
+// On a short window the buttons scroll below the log, so that the last of them can be reached.
 void TestAdvertisement::OnFrame() {
   const Vec2 screen = Screen::Size();
   const Vec2 button{std::floor(screen.x / 2), kButtonHeight};
-  PanelRect place{0, 0, button.x + 40, screen.y};
+  PanelRect place{0, 0, button.x + kScrollBarRoom, screen.y};
   Panels::Plate("Advertisement", place, false, [&] {
     Panels::TextArea(log, {std::floor(screen.x / 3), std::floor(screen.y / 5)});
-    if (Panels::Button("Show Reward Video", button)) AdvertWrapper::instance()->ShowMediationRewardAlt();
-    if (Panels::Button("GOGOGOGO", button)) Scenes::Load(EnumName(MANGameManager::eScenes::CrossMenu));
-    if (Panels::Button("Global Game Init", button)) GlobalGame::Init();
-    if (Panels::Button("Init Game center", button)) GlobalGame::InitGameCenter();
+    Panels::ScrollView(vvv, {}, [&] {
+      if (Panels::Button("Show Reward Video", button)) AdvertWrapper::instance()->ShowMediationRewardAlt();
+      if (Panels::Button("GOGOGOGO", button)) Scenes::Load(EnumName(MANGameManager::eScenes::CrossMenu));
+      if (Panels::Button("Global Game Init", button)) GlobalGame::Init();
+      if (Panels::Button("Init Game center", button)) GlobalGame::InitGameCenter();
+    });
   });
 }
 

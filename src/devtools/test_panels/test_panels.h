@@ -44,19 +44,37 @@ class TestAdvertisement : public Component {
   std::string log;
   Vec2 vvv{0, 0};
 
-  KV_FIELDS(TestAdvertisement, Component);
+  KV_FIELDS(TestAdvertisement, Component, log, vvv);
 };
 
-// A test screen of achievements and leaderboards; only its panels and its way back work.
+// A test screen of achievements and leaderboards; only its panels and its way back work. The other buttons
+// are there to be placed, and do nothing.
 class TestAch : public Component {
  public:
+  Ref<UiButton> ConnectButton;
+  Ref<UiButton> ShowButton;
+  Ref<UiButton> ExitButton;
+  Ref<UiButton> ResetButton;
+  Ref<UiButton> AchButton;
+  Ref<UiButton> LeaderButton;
+  std::vector<Ref<UiButton>> AchButtons;
   Ref<Node> AchPanel;
   Ref<Node> LeaderPanel;
+  Ref<UiButton> ShowLeaderboardsButton;
+  Ref<UiButton> SubmitScoreButton;
+  Ref<UiButton> SubmitDistanceButton;
+  Ref<UiButton> ResetScoreButton;
+  Ref<UiButton> ResetDistanceButton;
+  int _score = 100;
+  int _distance = 500;
 
+  // Loads the first scene of the game.
   void Back();
   void SetPanels(bool ach);
 
-  KV_FIELDS(TestAch, Component, AchPanel, LeaderPanel, Back);
+  KV_FIELDS(TestAch, Component, ConnectButton, ShowButton, ExitButton, ResetButton, AchButton, LeaderButton,
+            AchButtons, AchPanel, LeaderPanel, ShowLeaderboardsButton, SubmitScoreButton,
+            SubmitDistanceButton, ResetScoreButton, ResetDistanceButton, _score, _distance, Back);
 };
 
 }  // namespace karvoss

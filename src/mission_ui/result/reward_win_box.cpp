@@ -105,7 +105,9 @@ void RewardWinBox::Credit(const KVRewards::Reward& reward, int amount) {
 void RewardWinBox::OnEnable() {
   const int index = _isLastBox ? Levels::kLastBoxStep : lastOpenBox;
   ShowOnly(parents, index);
-  if (index < 0 || index >= std::ssize(parents)) return Complete(false);
+  const bool showsBox = index >= 0 && index < std::ssize(parents);
+  for (const Ref<CardRewardInfo>& card : contextReward) SetShown(card, showsBox);  // They tell of the boxes.
+  if (!showsBox) return Complete(false);
   ResultWindow().SetImageRewardBox(Granted().TypeReward);
   AnimatorBox.at(index)->SetEnabled(true);
   TapToOpen = Start(PromptForTap(index));

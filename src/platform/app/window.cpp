@@ -72,8 +72,8 @@ std::optional<Key> KeyAt(SDL_Scancode place) {
   switch (place) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT: return Key::Shift;
+    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
     case SDL_SCANCODE_LCTRL:
     case SDL_SCANCODE_RCTRL: return Key::Control;
     default: return KeyNamed(SDL_GetScancodeName(place));

@@ -126,6 +126,26 @@ void Panels::Column(const PanelRect& place, FunctionRef<void()> content) {
           ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove, content);
 }
 
+void Panels::ScrollView(Vec2& scroll, Vec2 size, FunctionRef<void()> content) {
+  PanelContext::Open();
+  ImGui::BeginChild("scroll", ToImGui(size), false, ImGuiWindowFlags_HorizontalScrollbar);
+  const Closing<&ImGui::EndChild> closing;
+  // Where this view was left last frame tells a caller's wish from the player's scrolling. The library moves
+  // to a wish only in the next frame.
+  ImGuiStorage& storage = *ImGui::GetStateStorage();
+  const ImGuiID leftX = ImGui::GetID("leftX");
+  const ImGuiID leftY = ImGui::GetID("leftY");
+  if (scroll != Vec2{storage.GetFloat(leftX), storage.GetFloat(leftY)}) {
+    ImGui::SetScrollX(scroll.x);
+    ImGui::SetScrollY(scroll.y);
+  } else {
+    scroll = {ImGui::GetScrollX(), ImGui::GetScrollY()};
+  }
+  storage.SetFloat(leftX, scroll.x);
+  storage.SetFloat(leftY, scroll.y);
+  content();
+}
+
 bool Panels::Button(const std::string& caption, Vec2 size) {
   PanelContext::Open();
   return Press(caption, "", size);

@@ -52,6 +52,9 @@ class Panels {
   static void Plate(const std::string& name, PanelRect& place, bool draggable, FunctionRef<void()> content);
   // No frame; it scrolls when the content is too long.
   static void Column(const PanelRect& place, FunctionRef<void()> content);
+  // Within a container: a view of that size over content that scrolls, with the wheel or its bars, from
+  // `scroll` in pixels. What the player scrolled is written back; what the caller writes is scrolled to.
+  static void ScrollView(Vec2& scroll, Vec2 size, FunctionRef<void()> content);
 
   // --- One below the other, within a container. A size of 0 fits the text.
 

@@ -66,6 +66,14 @@ void PressKey(Words& words) {
   Playthrough::PressKey(key, words.NumberOr(0));
 }
 
+// Over a point, as a mouse would; fewer than 0 notches scroll down.
+void TurnWheel(Words& words) {
+  const Vec2 point = TakePoint(words);
+  InputFeed::FingerMove(InputFeed::kMouseFinger, point);
+  InputFeed::TurnWheel(static_cast<float>(words.Number()));
+  Playthrough::Step();
+}
+
 void Type(Words& words) {
   InputFeed::Type(words.Text());
   Playthrough::Step();
@@ -97,6 +105,7 @@ KV_SCRIPT_COMMAND("hold", &Hold);
 KV_SCRIPT_COMMAND("swipe", &Swipe);
 KV_SCRIPT_COMMAND("key", &PressKey);
 KV_SCRIPT_COMMAND("type", &Type);
+KV_SCRIPT_COMMAND("wheel", &TurnWheel);
 KV_SCRIPT_COMMAND("wait", [](Words& words) { Playthrough::Wait(words.Number()); });
 KV_SCRIPT_COMMAND("clock", &SetClock);
 KV_SCRIPT_QUERY("clock", &ReadClock);
