@@ -74,8 +74,9 @@ void ReadSwitch(Phrase& words, Course& course) {
   Course::Switch change{.piece = words.Take(), .change = words.Take(), .trigger = course.ground.End()};
   if (change.change == "rise") {
     change.amount = words.TakeNumber();
-  } else if (change.change != "on" && change.change != "off" && change.change != "loose") {
-    throw Failure("\"{}\" is not on, off, loose or rise", change.change);
+  } else if (change.change != "on" && change.change != "off" && change.change != "loose" &&
+             change.change != "spin") {
+    throw Failure("\"{}\" is not on, off, loose, spin or rise", change.change);
   }
   change.at = change.trigger + (words.TakeIf("ahead") ? words.TakeNumber() : kSwitchLead);
   course.switches.push_back(change);

@@ -39,9 +39,9 @@ struct Course {
   };
 
   // A game trigger at `trigger`, which changes the "Target" of a set piece that stands at `at` as a car
-  // comes: "on" or "off" switch it and "loose" lets its body fall, from the level file; "rise" lifts it by
-  // `amount` from the scene, since a level file cannot say where to. A piece that rises has its target at its
-  // origin.
+  // comes: "on" or "off" switch it, "loose" lets its body fall and "spin" starts its motor or rotation, from
+  // the level file; "rise" lifts it by `amount` from the scene, since a level file cannot say where to. A
+  // piece that rises has its target at its origin.
   struct Switch {
     std::string piece;
     std::string change;

@@ -77,11 +77,12 @@ class EntryWriter {
     for (size_t i = 0; i < course_.switches.size(); ++i) {
       const Course::Switch& change = course_.switches[i];
       if (!change.InFile()) continue;
-      const bool loose = change.change == "loose";
+      const char* type = change.change == "loose"  ? "SetKinematicRigid"
+                         : change.change == "spin" ? "SwitchMotor"
+                                                   : "SwitchState";
       text +=
-          Line(Tag("GameTriggers", Tag("pos", Above(change.trigger)) +
-                                       Tag("type", loose ? "SetKinematicRigid" : "SwitchState") +
-                                       Tag("isactive", change.change == "on") + Tag("isKinematic", false) +
+          Line(Tag("GameTriggers", Tag("pos", Above(change.trigger)) + Tag("type", type) +
+                                       Tag("isactive", change.change != "off") + Tag("isKinematic", false) +
                                        Tag("size", kZoneSize) + Tag("idobject", SwitchNumber(course_, i))));
     }
     return text;

@@ -21,12 +21,14 @@ KV_SCRIPT_COMMAND("set-time-scale", [](Words& words) { Time::SetScale(static_cas
 KV_SCRIPT_QUERY("particles",
                 [](Words& words) -> Json { return Find<ParticleSystem>(words)->ParticleCount(); });
 
-// `material PATH float NAME` or `material PATH keyword NAME`, of the material that the renderer shares.
+// `material PATH float NAME`, `material PATH keyword NAME` or `material PATH shift NAME`, of the renderer's
+// material; a shift is how far the matrix of that name moves a point.
 Json MaterialValue(Words& words) {
   const Material& material = *Find<MeshRenderer>(words)->material;
   if (words.Skip("float")) return material.GetFloat(words.Text());
   if (words.Skip("keyword")) return material.HasKeyword(words.Text());
-  throw Failure("\"float\" or \"keyword\" must follow");
+  if (words.Skip("shift")) return Length(Vec3(material.GetMatrix(words.Text())[3]));
+  throw Failure("\"float\", \"keyword\" or \"shift\" must follow");
 }
 
 KV_SCRIPT_QUERY("material", &MaterialValue);
