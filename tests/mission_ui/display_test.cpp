@@ -164,13 +164,6 @@ TEST_F(DisplayTest, TheHitsOfTheFirstFramesOnOneCarShowAsOneNumber) {
   RunFor(0.3);
   hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Period);  // A later hit leaps by itself.
   EXPECT_EQ(shown().size(), 4u);
-
-  RunFor(1);
-  for (int shot = 0; shot < 4; ++shot) {  // A machine gun's pace.
-    hud_->SetDamageEnemy(car, camera, 10, eTypeDamage::Bullet);
-    RunFrames(8);
-  }
-  EXPECT_EQ(shown().size(), 2u) << "a figure for every two shots";
 }
 
 TEST_F(DisplayTest, TheKillsStillNeededSurvivePauseAndAnotherLanguage) {

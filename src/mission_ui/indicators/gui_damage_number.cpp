@@ -15,7 +15,7 @@ constexpr int kLargestShown = 999999;
 constexpr int kWidestLeap = 80;
 constexpr int kLowestLeap = 35;
 constexpr int kHighestLeap = 60;
-constexpr float kGatheringSeconds = 0.25f;  // Hits within this of a figure's start join it.
+constexpr float kGatheringSeconds = 0.12f;  // Hits within this of a figure's start join it.
 
 }  // namespace
 

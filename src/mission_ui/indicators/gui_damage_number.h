@@ -19,8 +19,8 @@ class GUIDamageNumber : public Component {
   void RegisterObj(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera, int damage,
                    eTypeDamage typeDamage);
   // Adds a hit of the same kind on the same target to the figure while it is still leaving, so that the hits
-  // of one blow, of damage that comes in every step or of a gun's quick shots do not pile up at the target.
-  // Returns whether it did.
+  // of one blow, or of damage that comes in every step, show as one figure and not as a pile. Returns whether
+  // it did.
   bool Absorb(Ref<Node> target, int damage, eTypeDamage typeDamage);
 
  private:

@@ -100,6 +100,7 @@ void AddPickup(const char* kind, Phrase& words, Course& course) {
   Course::Pickup pickup{kind, course.ground.End(), words.TakeIfNumber()};
   if (words.TakeIf("ahead")) pickup.x += words.TakeNumber();
   if (words.TakeIf("back")) pickup.returnsAfter = words.TakeNumber();
+  if (words.TakeIf("every")) pickup.restoredEvery = words.TakeNumber();
   course.pickups.push_back(pickup);
 }
 

@@ -28,7 +28,9 @@ struct Course {
     std::string kind;
     float x = 0;
     std::optional<float> amount;
-    std::optional<float> returnsAfter;  // Seconds; such a pick-up belongs to the scene.
+    std::optional<float> returnsAfter;   // Seconds after it is taken; such a pick-up belongs to the scene.
+    std::optional<float> restoredEvery;  // Seconds of a clock that brings it back; the same.
+    bool InScene() const { return returnsAfter || restoredEvery; }
   };
 
   // Something that is placed by name. `argument` is the dialogue of a "say", the kind of a "weather".

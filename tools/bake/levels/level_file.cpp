@@ -102,7 +102,7 @@ class EntryWriter {
   std::string Pickups() const {
     std::string text;
     for (const Course::Pickup& pickup : course_.pickups) {
-      if (pickup.returnsAfter) continue;
+      if (pickup.InScene()) continue;
       text += Line(Tag("BoostersInfo", Tag("goName", pickup.kind) + Tag("value", mission_.AmountOf(pickup)) +
                                            Tag("pos", course_.OnGround({pickup.x, 0, 0}))));
     }

@@ -130,15 +130,26 @@ class SceneWriter {
     return names;
   }
 
-  // Those of a track that come back a while after they were taken.
+  // Those of a track that come back a while after they were taken, or on a clock of the scene's, which must
+  // be the same for all.
   void AddReturningPickups() {
-    bool any = false;
+    bool returns = false;
+    std::optional<float> period;
+    Json::Array restored;
     for (const Course::Pickup& pickup : course_.pickups) {
-      if (!pickup.returnsAfter) continue;
-      AddPickup(pickup).Set("BoosterReactivator", Json::Object{{"_timeReactivation", *pickup.returnsAfter}});
-      any = true;
+      if (!pickup.InScene()) continue;
+      Json& node = AddPickup(pickup);
+      if (pickup.returnsAfter) {
+        node.Set("BoosterReactivator", Json::Object{{"_timeReactivation", *pickup.returnsAfter}});
+        returns = true;
+      } else {
+        if (period && *period != *pickup.restoredEvery) throw Failure("pick-ups come back on two clocks");
+        period = pickup.restoredEvery;
+        restored.push_back(node.At("name"));
+      }
     }
-    if (any) frame_.Set("MANBoosterReactivationManager", Json::Object{});
+    if (returns) frame_.Set("MANBoosterReactivationManager", Json::Object{});
+    if (period) frame_.Set("MANRestoreObjects", Json::Object{{"_stepTime", *period}, {"_openGOs", restored}});
   }
 
   // Crossing the finish would end the run, so two gates that never open keep the player from it.
