@@ -33,6 +33,8 @@ class MusicManager {
   static void SoundPreloader();
   static void StopPreloaderSound();
   static void SetButtonMusic();
+  // Stops a click that started in this frame, for a sound that takes its place.
+  static void SilenceClickOfThisFrame();
   static void SetButtonBackMusic();
   static void SeIsClickButtonPlus(bool value);
   static void SetTransitionWindow();

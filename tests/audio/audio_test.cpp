@@ -77,7 +77,7 @@ TEST_F(AudioTest, TheSameMusicPlaysOnAndDisabledMusicWaits) {
 
 TEST_F(AudioTest, ActionsAreFoundByTheirExactName) {
   EXPECT_TRUE(Audio::PlayAction("OnMineExplosion"));
-  for (const char* name : {"", "None", "OnFallingRocks", "onmineexplosion"})
+  for (const char* name : {"", "None", "OnFallingRock", "onmineexplosion"})
     EXPECT_FALSE(Audio::PlayAction(name)) << name;
 }
 
@@ -141,24 +141,31 @@ TEST_F(AudioTest, OnceTheServiceIsGoneEverythingDoesNothing) {
   EXPECT_EQ(Audio::soundVolume(), 0);
 }
 
+// Scenery plays its loops through sources of its own, past the table.
 TEST_F(AudioTest, EveryClipOfTheTableIsAudibleAndUnclippedAndItsLoopsCloseWithoutAClick) {
   const std::set<std::string> loops = {"SoundPreloader",   "OnFire",           "OnNoiseSaloon", "OnMarkerMap",
                                        "SoundMotorGarage", "SoundTimeUpgrade", "OnNowHp",       "OnNowFuel",
                                        "OnTimer",          "OnLoopMotor"};
-  ASSERT_EQ(AudioActionManager::Instance().actions.size(), 96u);
+  const auto expectSound = [](const SoundClip& clip, bool repeats) {
+    const std::vector<int16_t> samples = clip.ReadSamples();
+    const auto [lowest, highest] = std::ranges::minmax(samples);
+    EXPECT_GT(highest - lowest, 8000);
+    EXPECT_LT(std::max(-lowest, +highest), 31000);
+    const auto channels = static_cast<size_t>(clip.ChannelCount());
+    const int next = repeats ? samples.front() : 0;
+    EXPECT_LT(std::abs(samples[samples.size() - channels] - next), 1500);
+  };
+  ASSERT_EQ(AudioActionManager::Instance().actions.size(), 97u);
   for (const AudioAction& action : AudioActionManager::Instance().actions) {
     for (const AudioActionClip& entry : action.clips) {
       SCOPED_TRACE(action.name);
-      const std::vector<int16_t> samples = entry.clip->ReadSamples();
-      const auto [lowest, highest] = std::ranges::minmax(samples);
-      EXPECT_GT(highest - lowest, 8000);
-      EXPECT_LT(std::max(-lowest, +highest), 31000);
       if (action.isBackground) EXPECT_GE(entry.clip->Length(), 30);
-      const auto channels = static_cast<size_t>(entry.clip->ChannelCount());
-      const bool repeats = action.isBackground || loops.contains(action.name);
-      const int next = repeats ? samples.front() : 0;
-      EXPECT_LT(std::abs(samples[samples.size() - channels] - next), 1500);
+      expectSound(*entry.clip, action.isBackground || loops.contains(action.name));
     }
+  }
+  for (const char* scenery : {"Furnace", "ShipCreak", "LampHum"}) {
+    SCOPED_TRACE(scenery);
+    expectSound(*Clip(scenery), true);
   }
 }
 

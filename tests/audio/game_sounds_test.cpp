@@ -144,5 +144,30 @@ TEST_F(GameSoundsTest, EveryTapClicksExactlyOnce) {
   }
 }
 
+// The bay button listens only from its first frame, so the other handler clicks before it; the others come
+// first. Either way one sound is heard, the button's own.
+TEST_F(GameSoundsTest, AButtonsOwnSoundTakesThePlaceOfItsClick) {
+  const std::pair<const char*, const char*> sounds[] = {{"SoundButtonComponent", "Click"},
+                                                        {"SoundButtonBackComponent", "ClickBack"},
+                                                        {"SoundButtonTransitionComponent", "WindowSlide"},
+                                                        {"SoundStartUpgradeComponent", "Wrench"},
+                                                        {"SoundFinishUpdateComponent", "UpgradeDone"},
+                                                        {"SoundBayButtonComponent", "Till"}};
+  for (const auto& [component, clip] : sounds) {
+    for (const auto own : {+[] {}, &MusicManager::SetButtonMusic}) {
+      SCOPED_TRACE(component);
+      const auto button =
+          Build(fmt::format(R"({{"template": "Kit/Button", "{}": {{}}}})", component))->Get<UiButton>();
+      button->onClick += own;
+      RunFrames(1);
+      UiButton::onAnyTapped();
+      button->Click();
+      FindFirst<TapSound>()->OnLateFrame();
+      EXPECT_THAT(Audible(), ElementsAre(clip));
+      RunFor(2.5);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace karvoss

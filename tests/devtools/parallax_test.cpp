@@ -23,8 +23,10 @@ TEST_F(ParallaxTest, ALocationOutsideTheRangeIsTheFirst) {
   EXPECT_EQ(Create(5)->location, 5);
 }
 
+// Every location ships a decor, so this one is given a number beyond them before it starts.
 TEST_F(ParallaxTest, WithoutItsDecorALocationShowsNothing) {
   const Ref<ParallaxSystem> parallax = Create(4);
+  parallax->location = ParallaxSystem::kLastLocation + 1;
   camera->node->SetPosition({3, 0, 0});
   RunFrames(2);
   EXPECT_TRUE(parallax->LocationComponent.empty());

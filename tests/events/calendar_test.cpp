@@ -83,11 +83,15 @@ TEST_F(Calendar, ZovorevadMovesOnOnlyAfterAFullSetOfWins) {
   }
 }
 
+// As the garage prices it; the look-up of the car before it would offer an upgrade that the garage refuses.
 TEST_F(Calendar, ZovorevadsUpgradeMarkerGoesByItsOwnCarsPrices) {
   const CarStat& armor = *CarStat::Find("Armor");
   const StepPrice price = StepPrice::Of(Helpers::ATOMCAR, armor);
+  const StepPrice before = StepPrice::Of(Helpers::ATOMCAR - 1, armor);
+  ASSERT_EQ(price.currency, before.currency);
+  ASSERT_NE(price.money, before.money) << "only a step of another price tells the two apart";
   int& purse = price.IsInCoins() ? Save::shop().money : Save::shop().premMoney;
-  armor.Blueprints() = price.blueprints;
+  armor.Blueprints() = std::max(price.blueprints, before.blueprints);
   purse = price.money - 1;
   EXPECT_FALSE(ZovorevadRules::CarHasUpgrade());
   ++purse;

@@ -3,7 +3,6 @@
 #include "garage/shop/gui_shop_magazine.h"
 #include "garage/shop/megapacks/megapack_labels.h"
 #include "garage/shop/scr_show_megapacks.h"
-#include "services/game_wrapper.h"
 
 namespace karvoss {
 namespace {
@@ -70,8 +69,6 @@ TEST_F(MegapacksTest, TheCarsPackTakesOverOnThePayDate) {
 }
 
 TEST_F(MegapacksTest, ItsCardRunsDownAndGoesAtTheClose) {
-  GameWrapper::Connect();  // The caravans come only to a player who is signed in.
-  RunFrames(1);
   WinMissions(3);
   packs.SetValues();
   const Ref<Node> screen = Show("Shop/ShopScreen");

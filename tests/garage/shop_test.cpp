@@ -4,6 +4,7 @@
 #include "garage/garage_test.h"
 #include "garage/shop/cards/gui_slot_magazine.h"
 #include "garage/shop/gui_shop_magazine.h"
+#include "services/game_wrapper.h"
 
 namespace karvoss {
 namespace {
@@ -119,6 +120,23 @@ TEST_F(ShopTest, TheLastCarBlueprintLeadsToTheStatBlueprintsAndLeavesTheTankOnSh
   EXPECT_THAT(Cards(), testing::IsEmpty());
   shop->SetPanel(Tab::Fuel);
   EXPECT_TRUE(Find(screen, "Tank"));
+}
+
+// The window is never called up while the goods are local, but its button still works.
+TEST_F(ShopTest, TheLoginButtonSignsInAndRedrawsTheTabOnlyAtTheAnswer) {
+  const Ref<Node> window = screen->FindChild("Stall/NoConnection");
+  RunFrames(1);  // The sign-in of the start is answered.
+  GameWrapper::Disconnect();
+  window->SetActive(true);
+  Click(window, "SignIn");
+  Click(window, "SignIn");
+  EXPECT_TRUE(window->IsActive()) << "nothing is redrawn before the games service answers";
+  RunFrames(1);
+  EXPECT_TRUE(GameWrapper::isLoggedIn());
+  EXPECT_FALSE(window->IsActive());
+  window->SetActive(true);
+  GameWrapper::onPlayerStateChanged(true);
+  EXPECT_TRUE(window->IsActive()) << "the button listens for one answer only";
 }
 
 TEST_F(GarageTest, CarBlueprintsAreCappedAndPresentedByTheirKindAndSource) {

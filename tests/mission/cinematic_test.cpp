@@ -32,6 +32,7 @@ TEST_F(CinematicTest, TheScenesCarDrivesOffAndItsWreckLeadsToTheGarage) {
   const Ref<CONPlayerControlls> star = manager->playerControlls;
   ASSERT_EQ(star->node->name, "Star");
   EXPECT_TRUE(star->autoAccelerating);
+  EXPECT_TRUE(manager->IsUnderWay()) << "it has no intro to wait for";
 
   const Ref<CONCameraController> camera = FindFirst<CONCameraController>();
   const float start = Time::Now();

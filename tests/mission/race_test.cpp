@@ -3,6 +3,7 @@
 #include "garage/model/gui_garage_model.h"
 #include "hub/logic_cross_menu.h"
 #include "mission/mission_test.h"
+#include "mission/modes/endless_evasion_level.h"
 #include "mission/modes/endless_match.h"
 #include "mission/scenery/toggles.h"
 #include "mission_ui/display/logic_hud_controller.h"
@@ -11,6 +12,7 @@
 #include "platform/time/clock.h"
 #include "vehicles/enemies/enemy_controller_base.h"
 #include "vehicles/enemies/enemy_manager.h"
+#include "vehicles/enemies/waypoint_car.h"
 #include "vehicles/player/player_manager.h"
 #include "vehicles/player/support_controller.h"
 
@@ -238,17 +240,17 @@ TEST_F(RaceTest, TheTutorialIsNeverPlayedAsAnEventMission) {
   EXPECT_EQ(MANLevelBuilder::TypeLevel, LevelType::normal);
 }
 
-TEST_F(RaceTest, SurvivalSkipsTheLastWaveListAndGrowsHarder) {
+TEST_F(RaceTest, SurvivalRunsEveryWaveListInTurnAndGrowsHarderAfterEachRound) {
   WriteMission(R"({"task": "DeatchMatch"})", "", R"({"MANRaceManager": null, "MANEndlessMatch": {
       "possiblePositions": [[200, 2, 9], [300, 2, 9]], "startPosition": ".", "delayWave": 0.5, "waves": [
-        {"waves": {"carId": 0, "beginLevel": 1}}, {"waves": {"carId": 1, "beginLevel": 1}}, {"waves": {"carId": 2}}]}})");
+        {"waves": {"carId": 0, "beginLevel": 1}}, {"waves": {"carId": 1, "beginLevel": 1}}, {"waves": {"carId": 2, "beginLevel": 1}}]}})");
   Save::progressGame().playedDM = 3;
   Begin();
-  ASSERT_TRUE(RunUntil([&] { return race->enemyManager->CountEnemies() == 4; }));
+  ASSERT_TRUE(RunUntil([&] { return race->enemyManager->CountEnemies() == 5; }));
   std::vector<std::pair<int, int>> came;
   for (const auto& enemy : race->enemyManager->AllEnemies())
     came.emplace_back(enemy->difficultyItem, enemy->difficulty);
-  EXPECT_EQ(came, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {0, 1}, {1, 2}}));
+  EXPECT_EQ(came, (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}}));
 
   race->OnPlayerFail(Ending::Fuel);
   const float survived = race.As<MANEndlessMatch>()->SurvivalTime();
@@ -256,6 +258,23 @@ TEST_F(RaceTest, SurvivalSkipsTheLastWaveListAndGrowsHarder) {
   EXPECT_TRUE(race->Result()->won);
   EXPECT_EQ(Save::progressGame().bestTime, survived);
   EXPECT_FALSE(Save::levels().GetLevelByID(0)->won);
+}
+
+TEST_F(RaceTest, EvasionTrafficStopsComingOnceThePlayerIsOverTheFinishLine) {
+  WriteMission("{}", "", R"({"MANRaceManager": null, "MANEndlessEvasionLevel": {"_delay": 0.5,
+      "allStacks": [{"allPossible": [{"circuit": "Route"}]}]}, "children": [{"name": "Route",
+      "position": [600, 1, 4], "WaypointCircuit": {"points": [[0, 0, 0], [-400, 0, 0]]}}]})");
+  Begin();
+  const auto traffic = [] {
+    return std::ranges::count_if(FindAll<CONEnemyControllerWaypoint>(),
+                                 [](const auto& car) { return car->node->IsActive(); });
+  };
+  ASSERT_TRUE(RunUntil([&] { return traffic() >= 2; }, 5));
+  MoveCarTo(401);
+  RunFrames(2);
+  const auto atTheLine = traffic();
+  RunFor(1.2);
+  EXPECT_EQ(traffic(), atTheLine);
 }
 
 TEST_F(RaceTest, DecorShowsNearTheCarByItsOwnOrTheCommonRadiusAndAnEmptyListDoesNothing) {

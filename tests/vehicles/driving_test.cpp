@@ -1,3 +1,4 @@
+#include "core/helpers/helpers.h"
 #include "platform/physics/wheel_collider.h"
 #include "vehicles/car2d/barrel.h"
 #include "vehicles/proving_ground.h"
@@ -51,6 +52,18 @@ TEST_F(DrivingTest, SquatsChangesLaneWithoutWeavingAndCoastsToAStop) {
 
   mission->pedal = 0;
   EXPECT_TRUE(RunUntil([&] { return player->CarVelocity().x < 0.5f; }, 15));
+}
+
+// The player cannot steer: a car that something holds still out of its lane, with the gas on, such as a block
+// across the far lane, must find its own way back to its lane.
+TEST_F(DrivingTest, ACarHeldStillOutOfItsLaneWorksItsWayBackToIt) {
+  StartWith();
+  Build(R"({"position": [104, 1.5, 6.5], "BoxCollider": {"size": [2, 3, 4]}})");
+  Helpers::SetOnGround(player->node, {100, 2, 5.5f});
+  mission->pedal = 1;
+  RunFor(8);
+  EXPECT_GT(player->CarPosition().x, 130);
+  EXPECT_NEAR(player->CarPosition().z, 0, 0.5);
 }
 
 TEST_F(DrivingTest, NitroBurnsOnceUpToTheSpeedCap) {

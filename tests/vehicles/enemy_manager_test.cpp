@@ -2,6 +2,7 @@
 #include "core/config/scr_defficile_level.h"
 #include "core/save/levels.h"
 #include "platform/scene/search.h"
+#include "vehicles/enemies/granade_thrower.h"
 #include "vehicles/props/booster.h"
 #include "vehicles/proving_ground.h"
 
@@ -78,18 +79,23 @@ TEST_F(EnemyManagerTest, ADropLandsInThePlayersLaneOrWithoutOneInTheEnemys) {
   }
 }
 
-TEST_F(EnemyManagerTest, EnemiesWithoutATargetStayIdle) {
+TEST_F(EnemyManagerTest, EnemiesWithoutATargetStayIdleAndOnlyAThrowerDrivesOn) {
   StartWith();
   Kill(Spawn("Jeep", 50));
   Spawn("Turret", 60);
   enemyManager->ClearTargets();
   std::vector cars{Place("Cars/Enemy/RocketCar", 15, 3)};
   float ahead = 10;
-  for (const char* kind : {"Bike", "RocketCar", "Rammer", "SideRammer", "Kamikaze", "Spawner", "Thrower"}) {
+  for (const char* kind : {"Bike", "RocketCar", "Rammer", "SideRammer", "Kamikaze", "Spawner"}) {
     cars.push_back(Spawn(kind, ahead += 6)->node);
   }
+  const auto thrower = Spawn("Thrower", ahead += 6, 5).As<CONEnemyThrowGranade>();
+  const float from = thrower->node->Position().x;
   RunFor(6);
   for (const auto& car : cars) EXPECT_LT(Length(car->Get<RigidBody>()->Velocity()), 0.3f) << car->name;
+  EXPECT_GT(thrower->node->Position().x, from + 20) << "it keeps its track";
+  EXPECT_FALSE(thrower->throwing);
+  EXPECT_FALSE(thrower->setGranade);
   EXPECT_EQ(player->Health(), player->MaxHealth());
 }
 

@@ -15,7 +15,7 @@ void CheckSoundTable() {
   using enum Audio::Action;
   AudioActionManager& table = AudioActionManager::Instance();
   for (const Audio::Action value : EnumValues<Audio::Action>()) {
-    const bool staysSilent = value == None || value == OnFallingRocks || value == OnSoundRocketBoom;
+    const bool staysSilent = value == None || value == OnSoundRocketBoom;
     if (!staysSilent && !Audio::GetAction(value))
       Log::Error("{}: {} is missing", kTablePath, EnumName(value));
   }

@@ -1,27 +1,13 @@
-// The sounds of buttons. Only content names these components.
+#include "audio/components/button_sounds.h"
 
 #include "audio/music_manager.h"
 #include "platform/ui/controls/ui_button.h"
 
 namespace karvoss {
+namespace {
 
-class ButtonSound : public Component {
- public:
-  Ref<UiButton> btn;  // The node's own, when empty.
-
-  void OnCreate() override { Listen(); }
-
- protected:
-  void Listen() {
-    if (!btn) btn = node->Get<UiButton>();
-    btn->onClick += {this, &ButtonSound::Sound};
-  }
-
- private:
-  virtual void Sound() = 0;
-
-  KV_FIELDS(ButtonSound, Component, btn);
-};
+int64_t soundedInFrame = -1;
+KV_RESETS(soundedInFrame);
 
 class SoundButtonComponent : public ButtonSound {
   void Sound() override { MusicManager::SetButtonMusic(); }
@@ -53,7 +39,23 @@ class SoundBayButtonComponent : public ButtonSound {
   void Sound() override { MusicManager::OnBayShop(0); }
 };
 
+}  // namespace
+
 KV_REGISTER(ButtonSound, SoundButtonComponent, SoundButtonBackComponent, SoundButtonTransitionComponent,
             SoundFinishUpdateComponent, SoundStartUpgradeComponent, SoundBayButtonComponent);
+
+bool ButtonSound::SoundedThisFrame() { return soundedInFrame == Time::Frame(); }
+
+void ButtonSound::Listen() {
+  if (!btn) btn = node->Get<UiButton>();
+  btn->onClick += {this, &ButtonSound::Sounded};
+}
+
+// A handler of the same button may have clicked before this; its click gives way.
+void ButtonSound::Sounded() {
+  MusicManager::SilenceClickOfThisFrame();
+  Sound();
+  soundedInFrame = Time::Frame();
+}
 
 }  // namespace karvoss

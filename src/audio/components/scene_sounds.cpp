@@ -12,6 +12,11 @@ namespace {
 
 bool IsPlayingMission() { return MANGameManager::CurrentState() == MANGameManager::eStates::Game; }
 
+// The props' waits draw from a stream of their own, so that scenery that sounds cannot change how a mission
+// plays out.
+RandomStream ambience(0x5EED50D);
+KV_RESETS(ambience);
+
 }  // namespace
 
 KV_REGISTER(AudioSourceObject, AudioSourceBoxManager, AudioSourceManager, PlayRandomSoundAffterTime,
@@ -50,7 +55,7 @@ void AudioSourceManager::OnFrame() {
   AudioSourceBoxManager::OnFrame();
 }
 
-void PlayRandomSoundAffterTime::DrawWait() { currentWaitTime_ = Random::Range(minTimeWait, maxTimeWait); }
+void PlayRandomSoundAffterTime::DrawWait() { currentWaitTime_ = ambience.Range(minTimeWait, maxTimeWait); }
 
 void PlayRandomSoundAffterTime::OnEnable() {
   if (cues::IsPlaying(action_)) action_->Stop();

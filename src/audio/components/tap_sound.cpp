@@ -1,5 +1,6 @@
 #include "audio/components/tap_sound.h"
 
+#include "audio/components/button_sounds.h"
 #include "audio/music_manager.h"
 #include "platform/ui/controls/ui_button.h"
 
@@ -19,7 +20,7 @@ void TapSound::OnCreate() {
 
 void TapSound::OnLateFrame() {
   using enum Audio::Action;
-  if (!std::exchange(tapped_, false)) return;
+  if (!std::exchange(tapped_, false) || ButtonSound::SoundedThisFrame()) return;
   if (!WasHeard(OnButtonClick) && !WasHeard(OnButtonClickBack) && !WasHeard(SoundBadBoxClick))
     MusicManager::SetButtonMusic();
 }

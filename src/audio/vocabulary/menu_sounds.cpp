@@ -1,4 +1,8 @@
 #include "audio/music_manager.h"
+
+#include <array>
+
+#include "audio/components/button_sounds.h"
 #include "audio/vocabulary/cues.h"
 
 namespace karvoss {
@@ -18,11 +22,28 @@ AudioAction* DialText = nullptr;
 KV_RESETS(preloaderSound, transition, guiAudio, crossFire, mapBackMusic, MarkerPlayMap, SaloonNoise,
           backSaloon, DialText);
 
+bool ClickedThisFrame() {
+  return std::ranges::any_of(std::array{Action::OnButtonClick, Action::OnButtonClickBack}, [](Action action) {
+    const AudioAction* click = Audio::GetAction(action);
+    return click && click->WasStartedThisFrame() && click->isPlaying();
+  });
+}
+
 }  // namespace
 
 void MusicManager::SoundPreloader() { preloaderSound = Loop(Action::SoundPreloader); }
 void MusicManager::StopPreloaderSound() { Stop(preloaderSound); }
-void MusicManager::SetButtonMusic() { Play(Action::OnButtonClick); }
+// A tap clicks once, also when a button's own sound or several of its handlers answer it.
+void MusicManager::SetButtonMusic() {
+  if (ButtonSound::SoundedThisFrame() || ClickedThisFrame()) return;
+  Play(Action::OnButtonClick);
+}
+
+void MusicManager::SilenceClickOfThisFrame() {
+  if (AudioAction* click = Audio::GetAction(Action::OnButtonClick); click && click->WasStartedThisFrame())
+    click->Stop();
+}
+
 void MusicManager::SetButtonBackMusic() { Play(Action::OnButtonClickBack); }
 void MusicManager::SeIsClickButtonPlus(bool value) {
   Play(value ? Action::OnBayClickPlus : Action::OnBayClickMinus);

@@ -20,9 +20,13 @@ class GenerationPool : public Component {
   static Ref<Node> OnCreate(eTypePool type);
   using Component::OnCreate;
   static void DestroyObjectInPool(Ref<Node> object) { object->SetActive(false); }
+  // For content's calls: shows the instance that `OnCreate` picks, if there is one.
+  void Release(eTypePool type) {
+    if (const Ref<Node> free = OnCreate(type)) free->SetActive(true);
+  }
 
   std::vector<PoolObject> MyPool;
-  KV_FIELDS(GenerationPool, Component, MyPool);
+  KV_FIELDS(GenerationPool, Component, MyPool, Release);
 };
 
 }  // namespace karvoss

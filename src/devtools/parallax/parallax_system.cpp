@@ -137,7 +137,9 @@ namespace karvoss {
 
 KV_REGISTER(CameraController);
 
-void CameraController::OnStart() { Norvane::ParallaxSystem::ParallaxSystem::Create(node->Get<Camera>(), 1); }
+void CameraController::OnStart() {
+  Norvane::ParallaxSystem::ParallaxSystem::Create(node->Get<Camera>(), location);
+}
 
 void CameraController::OnFrame() {
   Vec3 place = node->Position() + Vec3{Input::HorizontalAxis(), Input::VerticalAxis() / 3, 0};

@@ -82,13 +82,15 @@ class ParallaxInformation : public Component {
 
 namespace karvoss {
 
-// Moves its camera by the arrow keys over a parallax decor.
+// Moves its camera by the arrow keys over a parallax decor, that of location 1 unless told.
 class CameraController : public Component {
  public:
+  int location = 1;
+
   void OnStart() override;
   void OnFrame() override;
 
-  KV_FIELDS(CameraController, Component);
+  KV_FIELDS(CameraController, Component, location);
 };
 
 }  // namespace karvoss

@@ -45,11 +45,6 @@ void MarkMegapacksSeen() {
   if (bar && !packs->GetActiveUpperMarkerLastHource()) bar->SetSpecialButton(false);
 }
 
-// The caravans are other players' freight, which the games service shows only to a player who is signed in.
-bool LacksConnection(SCRShopMagazine::eTypePurchases type) {
-  return type == MegaPack && !GameWrapper::isLoggedIn();
-}
-
 }  // namespace
 
 KV_REGISTER(GUIShopMagazine);
@@ -125,8 +120,8 @@ void GUIShopMagazine::SetTypePanel(int index) {
     SetShown({typeButton[i].ArrowClick, typeButton[i].NameItems}, i == index);
   const eTypePurchases type = typeButton.at(index).typePanel;
   noConnectionWindow->SetActive(false);
-  InitShopProduct(type, LacksConnection(type));
-  noConnectionWindow->SetActive(LacksConnection(type));
+  // Every tab's goods are local, so none is ever drawn without its connection.
+  InitShopProduct(type, false);
   ShowBestOffer(type);
 }
 

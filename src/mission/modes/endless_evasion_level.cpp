@@ -19,9 +19,11 @@ void MANEndlessEvasionLevel::OnMissionStart() {
   Start(SendTraffic());
 }
 
+// Traffic comes only while the race is under way; the cars already out finish their routes.
 Routine MANEndlessEvasionLevel::SendTraffic() {
   while (true) {
     co_await Seconds(delay_);
+    if (!IsUnderWay()) co_return;
     const Ref<WaypointCircuit> route = PickRoute();
     const Ref<CONEnemyControllerWaypoint> car =
         MANSpawnerManager::SpawnWaypointCar(IDCAR, route->node->Position());

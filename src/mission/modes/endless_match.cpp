@@ -44,8 +44,9 @@ Routine MANEndlessMatch::Survive() {
 
 Routine MANEndlessMatch::RunWaves() {
   const int lists = int(waves.size());
+  if (lists == 0) co_return;
   for (int wave = 0;; ++wave) {
-    std::vector<WaveObject> coming = waves.at(wave % std::max(lists - 1, 1)).waves;
+    std::vector<WaveObject> coming = waves.at(wave % lists).waves;
     for (float time = 0; !coming.empty();) {
       co_await EndOfFrame();
       time += Time::Delta();

@@ -19,7 +19,7 @@ class MANEndlessMatch : public MANRaceManager {
   };
 
   std::vector<Vec3> possiblePositions;
-  std::vector<WaveList> waves;  // They run in turn, except for the last of several.
+  std::vector<WaveList> waves;  // They run in turn; each round of them adds a level.
   std::vector<Ref<Node>> listOfBoosters;
   float stepBoosterRegenerate = 60;  // Seconds.
   float delayWave = 5;               // Seconds between two waves.

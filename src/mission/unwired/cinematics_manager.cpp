@@ -52,8 +52,8 @@ void MANCinematicsManager::SetManagers(bool /*tutorial*/) {
   playerManager->disableRevive = true;
 }
 
-void MANCinematicsManager::OnMissionStart() {
-  MANBaseManager::OnMissionStart();
+void MANCinematicsManager::OnStart() {
+  MANBaseManager::OnStart();
   started_ = true;
 }
 

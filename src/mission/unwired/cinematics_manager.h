@@ -14,11 +14,12 @@ class MANCinematicsManager : public MANBaseManager {
   void OnDeadPlayer();
 
   void OnCreate() override;
+  // It has no start intro: the scene is under way from its first frame.
+  void OnStart() override;
 
  protected:
   void CreatePlayerCar() override;
   void SetManagers(bool tutorial) override;
-  void OnMissionStart() override;
   void OnReviveRequest() override;
 
  private:

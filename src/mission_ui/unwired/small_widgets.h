@@ -7,6 +7,8 @@
 
 namespace karvoss {
 
+class UiText;
+
 // Reports presses and releases of a node named "btn_turbo" or "btn_brake".
 class ButtonEvents : public Component, public PressHandler {
  public:
@@ -17,6 +19,21 @@ class ButtonEvents : public Component, public PressHandler {
 
  private:
   void Report(bool down) const;
+};
+
+// Writes the last reports of some ButtonEvents into a label, so that a sample shows what they heard.
+class ButtonEventsLabel : public Component {
+ public:
+  void OnStart() override;
+
+ private:
+  void Heard(const std::string& message, bool down);
+
+  std::vector<Ref<ButtonEvents>> sources;
+  Ref<UiText> label;
+  std::vector<std::string> heard_;
+
+  KV_FIELDS(ButtonEventsLabel, Component, sources, label);
 };
 
 // A page of coin packs within the display.

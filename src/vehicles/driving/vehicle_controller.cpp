@@ -18,6 +18,13 @@ constexpr float kLaneGain = 3;       // Degrees for each unit of error and of sp
 constexpr float kDriftDivisor = 10;
 constexpr float kWidestSteering = 50;  // Degrees.
 constexpr float kPushGain = 2;
+// A car that stands this slow for this long with the gas on is wedged, against a rail or a wreck, and is
+// served by the lane servo as if it rolled at the given speed, which moves it off what holds it, until it
+// rolls freely again.
+constexpr float kStalledSpeed = 0.3f;
+constexpr float kStalledSeconds = 1;
+constexpr float kStalledTravel = 10;
+constexpr float kFreedSpeed = 2;
 
 constexpr float kLeanPerTurnRate = 20;  // Degrees for each radian a second.
 constexpr float kDeepestLean = 45;
@@ -43,6 +50,7 @@ void CONVehicleController::OnCreate() {
 }
 
 void CONVehicleController::Accelerate(float direction) {
+  throttle_ = enableVehicle ? direction : 0;
   if (enableVehicle) Car2DControllerBase::Accelerate(direction);
   if (TurboGraphics) TurboGraphics->SetEmitParticles(enableVehicle && direction > 0);
 }
@@ -66,9 +74,13 @@ void CONVehicleController::OnPhysicsStep() {
 
 void CONVehicleController::HoldLane() {
   const Vec3 velocity = rigid->Velocity();
-  const float travel =
-      Clamp(Cross(node->Right(), velocity).y, -kFastestSteeringSpeed, kFastestSteeringSpeed) /
-      (_onGround ? 1 : kAirSteeringDivisor);
+  float travel = Clamp(Cross(node->Right(), velocity).y, -kFastestSteeringSpeed, kFastestSteeringSpeed) /
+                 (_onGround ? 1 : kAirSteeringDivisor);
+  const bool wedged = stalledFor_ >= kStalledSeconds;
+  const bool stalled =
+      pullsAtRest && throttle_ > 0 && _onGround && std::abs(travel) < (wedged ? kFreedSpeed : kStalledSpeed);
+  stalledFor_ = stalled ? stalledFor_ + Time::kPhysicsStep : 0;
+  if (stalledFor_ >= kStalledSeconds) travel = kStalledTravel;
   if (travel == 0) return;
 
   const float error = targetZPosition - node->Position().z - kLaneLookAhead * velocity.z / std::abs(travel);

@@ -50,6 +50,7 @@ class CONVehicleController : public VehicleSettings {
   bool useStabiliing = true;  // The pitch servo. It somersaults a car that faces -x.
   bool enableVehicle = true;
   float lineHold = 0.5f;        // The most lane error, in units, that the sideways push answers.
+  bool pullsAtRest = false;     // A car held still with the gas on is steered and pushed to its lane.
   Vec3 dirVectored = kForward;  // Where the right axis should point: +z drives towards +x.
   Vec3 affectedDir = kForward;  // The same with this step's steering.
   Vec3 dirGroundUp = kRight;    // Where the pitch servo points the nose.
@@ -76,9 +77,11 @@ class CONVehicleController : public VehicleSettings {
 
   bool _onGround = false;
   bool _enableNitro = false;
+  float throttle_ = 0;
+  float stalledFor_ = 0;  // Seconds with the gas on and no way forward.
 
   KV_FIELDS(CONVehicleController, VehicleSettings, targetZPosition, useStabilizingZ, useForce, motorcycle,
-            useStabiliing, enableVehicle, lineHold, dirGroundUp);
+            useStabiliing, enableVehicle, lineHold, pullsAtRest, dirGroundUp);
 };
 
 }  // namespace karvoss

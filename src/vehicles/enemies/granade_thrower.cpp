@@ -34,10 +34,13 @@ void CONEnemyThrowGranade::Engage() {
 
 void CONEnemyThrowGranade::OnFrame() {
   CONEnemyVehicle::OnFrame();
-  if (!player) return;
+  // It keeps driving on its own track without a target; only the turn and the drop need one.
   _vehicle->Break(false, 0);
   _vehicle->Accelerate(1);
-  if (!setGranade) return Attack();
+  if (!setGranade) {
+    if (player) Attack();
+    return;
+  }
   _time += Time::Delta();
   if (_time > kSecondsUntilGone) node->SetActive(false);
 }

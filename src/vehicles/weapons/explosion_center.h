@@ -46,7 +46,7 @@ class ExplosionCenter : public Component {
   bool began = false;
 
   KV_FIELDS(ExplosionCenter, Component, radius, power, damage, lifeTime, RangeExp, generShake,
-            useCustomTransform, (pieces, pieces_));
+            useCustomTransform, transformation, (pieces, pieces_));
 };
 
 }  // namespace karvoss

@@ -67,6 +67,21 @@ void ReadSiege(Phrase& words, Course& course) {
   course.sieges.push_back(siege);
 }
 
+// A set piece stands this far beyond its trigger unless told otherwise, so that the player sees it change.
+constexpr float kSwitchLead = 24;
+
+void ReadSwitch(Phrase& words, Course& course) {
+  Course::Switch change{.piece = words.Take(), .change = words.Take(), .trigger = course.ground.End()};
+  if (change.change == "rise") {
+    change.amount = words.TakeNumber();
+  } else if (change.change != "on" && change.change != "off" && change.change != "loose" &&
+             change.change != "spin") {
+    throw Failure("\"{}\" is not on, off, loose, spin or rise", change.change);
+  }
+  change.at = change.trigger + (words.TakeIf("ahead") ? words.TakeNumber() : kSwitchLead);
+  course.switches.push_back(change);
+}
+
 void AddPiece(Course& course, std::string name, std::string argument = "") {
   course.pieces.push_back({std::move(name), {course.ground.End(), 0, 0}, std::move(argument)});
 }
@@ -82,7 +97,11 @@ void ReadHills(Phrase& words, Course& course) {
 }
 
 void AddPickup(const char* kind, Phrase& words, Course& course) {
-  course.pickups.push_back({kind, course.ground.End(), words.TakeIfNumber()});
+  Course::Pickup pickup{kind, course.ground.End(), words.TakeIfNumber()};
+  if (words.TakeIf("ahead")) pickup.x += words.TakeNumber();
+  if (words.TakeIf("back")) pickup.returnsAfter = words.TakeNumber();
+  if (words.TakeIf("every")) pickup.restoredEvery = words.TakeNumber();
+  course.pickups.push_back(pickup);
 }
 
 void ReadBeat(const std::string& beat, Course& course) {
@@ -96,6 +115,7 @@ void ReadBeat(const std::string& beat, Course& course) {
       {"foe", [](Phrase& w, Course& c) { ReadFoes(w, c, false); }},
       {"boss", [](Phrase& w, Course& c) { ReadFoes(w, c, true); }},
       {"gate", ReadSiege},
+      {"switch", ReadSwitch},
       {"fuel", [](Phrase& w, Course& c) { AddPickup("Fuel", w, c); }},
       {"health", [](Phrase& w, Course& c) { AddPickup("Health", w, c); }},
       {"rockets", [](Phrase& w, Course& c) { AddPickup("Rockets", w, c); }},

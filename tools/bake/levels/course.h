@@ -28,6 +28,9 @@ struct Course {
     std::string kind;
     float x = 0;
     std::optional<float> amount;
+    std::optional<float> returnsAfter;   // Seconds after it is taken; such a pick-up belongs to the scene.
+    std::optional<float> restoredEvery;  // Seconds of a clock that brings it back; the same.
+    bool InScene() const { return returnsAfter || restoredEvery; }
   };
 
   // Something that is placed by name. `argument` is the dialogue of a "say", the kind of a "weather".
@@ -35,6 +38,19 @@ struct Course {
     std::string name;
     Vec3 place{};
     std::string argument;
+  };
+
+  // A game trigger at `trigger`, which changes the "Target" of a set piece that stands at `at` as a car
+  // comes: "on" or "off" switch it, "loose" lets its body fall and "spin" starts its motor or rotation, from
+  // the level file; "rise" lifts it by `amount` from the scene, since a level file cannot say where to. A
+  // piece that rises has its target at its origin.
+  struct Switch {
+    std::string piece;
+    std::string change;
+    float trigger = 0;
+    float at = 0;
+    float amount = 0;
+    bool InFile() const { return change != "rise"; }
   };
 
   // A fight in front of a gate, which opens when the time is over.
@@ -54,6 +70,7 @@ struct Course {
   std::vector<Fixture> props;   // Breakables on the road.
   std::vector<Fixture> pieces;  // Set pieces and trigger volumes.
   std::vector<Siege> sieges;
+  std::vector<Switch> switches;
   std::vector<Vec2> pits;
   std::vector<float> routes;  // Where the oncoming cars of an evasion level set out.
 

@@ -79,6 +79,11 @@ Json WriteScenery(const Course& course, const Json& look, uint64_t seed) {
   RandomStream random(seed);
   Json::Array nodes;
   for (const Json& band : look.At("scatter").Items()) Scatter(course, band, random, nodes);
+  if (const Json* dressing = look.Find("dressing")) {
+    Json::Array dressed;
+    for (const Json& band : dressing->Items()) Scatter(course, band, random, dressed);
+    nodes.push_back(Json::Object{{"name", kEventDressing}, {"active", false}, {"children", dressed}});
+  }
   return Json::Object{{"name", "Scenery"}, {"children", nodes}};
 }
 

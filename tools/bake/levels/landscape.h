@@ -9,7 +9,11 @@ namespace karvoss {
 // cars.
 Json WriteGround(const Course& course, const Json& look);
 
-// The look's bands of props, scattered along the whole course.
+// The node of a look's event dressing, which the mission switches on when it is played as an event.
+inline constexpr const char* kEventDressing = "EventDressing";
+
+// The look's bands of props, scattered along the whole course, and those of its dressing under their own
+// node.
 Json WriteScenery(const Course& course, const Json& look, uint64_t seed);
 
 }  // namespace karvoss

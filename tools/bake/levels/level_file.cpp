@@ -34,6 +34,8 @@ class EntryWriter {
     if (course_.stolenCar) text += Line(Tag("startSecond", Above(*course_.stolenCar)));
     text += Line(Tag("finish", Above(course_.finish)));
     text += Line(Tag("deathMatch", Sieges())) + Line(Tag("decors", Props()));
+    if (const std::string switches = Switches(); !switches.empty())
+      text += Line(Tag("gametrigger", switches));
     // The pick-ups of an arena return, so they belong to its scene.
     if (!mission_.IsSurvival()) text += Line(Tag("boosters", Pickups()));
     text += Line(Tag("enemies", Foes())) + Line(Tag("companionActivator", Companion()));
@@ -70,6 +72,22 @@ class EntryWriter {
     return text;
   }
 
+  std::string Switches() const {
+    std::string text;
+    for (size_t i = 0; i < course_.switches.size(); ++i) {
+      const Course::Switch& change = course_.switches[i];
+      if (!change.InFile()) continue;
+      const char* type = change.change == "loose"  ? "SetKinematicRigid"
+                         : change.change == "spin" ? "SwitchMotor"
+                                                   : "SwitchState";
+      text +=
+          Line(Tag("GameTriggers", Tag("pos", Above(change.trigger)) + Tag("type", type) +
+                                       Tag("isactive", change.change != "off") + Tag("isKinematic", false) +
+                                       Tag("size", kZoneSize) + Tag("idobject", SwitchNumber(course_, i))));
+    }
+    return text;
+  }
+
   std::string Props() const {
     std::string text;
     for (const Course::Fixture& prop : course_.props) {
@@ -84,6 +102,7 @@ class EntryWriter {
   std::string Pickups() const {
     std::string text;
     for (const Course::Pickup& pickup : course_.pickups) {
+      if (pickup.InScene()) continue;
       text += Line(Tag("BoostersInfo", Tag("goName", pickup.kind) + Tag("value", mission_.AmountOf(pickup)) +
                                            Tag("pos", course_.OnGround({pickup.x, 0, 0}))));
     }

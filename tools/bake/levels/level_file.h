@@ -12,5 +12,9 @@ std::string WriteLevelFile(const MissionRecipe& mission, const EnemyRows& enemie
 // How the level file names the gate of a siege among the scene's level objects. An omitted number reads
 // as 0, so that one stays unused.
 inline int GateNumber(size_t siege) { return int(siege) + 1; }
+// The set pieces of the switches follow the gates.
+inline int SwitchNumber(const Course& course, size_t change) {
+  return GateNumber(course.sieges.size() + change);
+}
 
 }  // namespace karvoss

@@ -16,6 +16,10 @@ constexpr float kSecondsBetweenWaveCars = 2.5f;
 
 constexpr float kSecondRouteOpensAfter = 25;  // Seconds.
 
+// Of a game trigger of the scene: across the whole road and well above it.
+constexpr Vec3 kTripwire{1, 30, 24};
+constexpr float kRisingSeconds = 1.6f;
+
 class SceneWriter {
  public:
   SceneWriter(const MissionRecipe& mission, const Json& look, const EnemyRows& enemies)
@@ -26,14 +30,18 @@ class SceneWriter {
     AddPiece("Start", Course::kStart);
     for (const Course::Fixture& piece : course_.pieces) AddFixture(piece);
     for (const Vec2 pit : course_.pits) AddPiece("Pit", pit.x);
-    AddGates();
+    AddLevelObjects();
     if (mission_.IsSurvival()) {
       AddArena();
     } else if (mission_.entries > 0) {
       AddPiece("Finish", course_.finish);
+      AddReturningPickups();
     }
     if (course_.stolenCar) AddDumpRoute(*course_.stolenCar);
     if (!course_.routes.empty()) AddTraffic();
+    if (look_.Find("dressing")) {
+      frame_.Set("LevelBossEventChange", Json::Object{{"_listEnableObject", Json::Array{kEventDressing}}});
+    }
 
     const auto seed = uint64_t(course_.finish) + course_.foes.size();
     Json::Array children{frame_, look_.At("stage"), WriteGround(course_, look_),
@@ -63,13 +71,38 @@ class SceneWriter {
     }
   }
 
-  void AddGates() {
-    Json::Array gates;
+  // The gates of the sieges and the targets of the switches, numbered for the level file.
+  void AddLevelObjects() {
+    Json::Array objects;
     for (const Course::Siege& siege : course_.sieges) {
-      gates.push_back(Json::Object{{"index", GateNumber(gates.size())},
-                                   {"obj", AddPiece("Gate", siege.gate).At("name")}});
+      objects.push_back(Json::Object{{"index", GateNumber(objects.size())},
+                                     {"obj", AddPiece("Gate", siege.gate).At("name")}});
     }
-    if (!gates.empty()) frame_.Set("XmlLevelBaseElement", Json::Object{{"levelObj", gates}});
+    for (size_t i = 0; i < course_.switches.size(); ++i) {
+      const Course::Switch& change = course_.switches[i];
+      const std::string target = AddPiece(change.piece, change.at).At("name").AsString() + "/Target";
+      if (change.InFile()) {
+        objects.push_back(Json::Object{{"index", SwitchNumber(course_, i)}, {"obj", target}});
+      } else {
+        AddRiser(change, target);
+      }
+    }
+    if (!objects.empty()) frame_.Set("XmlLevelBaseElement", Json::Object{{"levelObj", objects}});
+  }
+
+  void AddRiser(const Course::Switch& change, const std::string& target) {
+    const Vec3 top = course_.OnGround({change.at, change.amount, 0});
+    pieces_.push_back(
+        Json::Object{{"name", fmt::format("Riser{}", pieces_.size())},
+                     {"layer", "GameTrigger"},
+                     {"position", ToJson(course_.OnGround({change.trigger, 0, 0}))},
+                     {"BoxCollider", Json::Object{{"size", ToJson(kTripwire)}, {"isTrigger", true}}},
+                     {"TRGGameTrigger", Json::Object{{"triggerType", "GameObjectTransformation"},
+                                                     {"targetGameobject", target},
+                                                     {"tPosition", ToJson(top)},
+                                                     {"tScale", 1},
+                                                     {"smoothTransformating", true},
+                                                     {"timeTransformating", kRisingSeconds}}}});
   }
 
   Json Wave(const Json& text) const {
@@ -82,16 +115,41 @@ class SceneWriter {
     return Json::Object{{"waves", cars}};
   }
 
-  Json AddReturningPickups() {
+  Json& AddPickup(const Course::Pickup& pickup) {
+    Json& node = AddPiece(pickup.kind, pickup.x);
+    node.Set("template", "Boosters/" + pickup.kind);
+    node.Set("position", ToJson(course_.OnGround({pickup.x, 0, 0})));
+    node.Set("ACTBooster", Json::Object{{"value", mission_.AmountOf(pickup)}});
+    return node;
+  }
+
+  // The pick-ups of an arena, which it switches back on itself.
+  Json ArenaPickups() {
     Json::Array names;
-    for (const Course::Pickup& pickup : course_.pickups) {
-      Json& node = AddPiece(pickup.kind, pickup.x);
-      node.Set("template", "Boosters/" + pickup.kind);
-      node.Set("position", ToJson(course_.OnGround({pickup.x, 0, 0})));
-      node.Set("ACTBooster", Json::Object{{"value", mission_.AmountOf(pickup)}});
-      names.push_back(node.At("name"));
-    }
+    for (const Course::Pickup& pickup : course_.pickups) names.push_back(AddPickup(pickup).At("name"));
     return names;
+  }
+
+  // Those of a track that come back a while after they were taken, or on a clock of the scene's, which must
+  // be the same for all.
+  void AddReturningPickups() {
+    bool returns = false;
+    std::optional<float> period;
+    Json::Array restored;
+    for (const Course::Pickup& pickup : course_.pickups) {
+      if (!pickup.InScene()) continue;
+      Json& node = AddPickup(pickup);
+      if (pickup.returnsAfter) {
+        node.Set("BoosterReactivator", Json::Object{{"_timeReactivation", *pickup.returnsAfter}});
+        returns = true;
+      } else {
+        if (period && *period != *pickup.restoredEvery) throw Failure("pick-ups come back on two clocks");
+        period = pickup.restoredEvery;
+        restored.push_back(node.At("name"));
+      }
+    }
+    if (returns) frame_.Set("MANBoosterReactivationManager", Json::Object{});
+    if (period) frame_.Set("MANRestoreObjects", Json::Object{{"_stepTime", *period}, {"_openGOs", restored}});
   }
 
   // Crossing the finish would end the run, so two gates that never open keep the player from it.
@@ -106,10 +164,9 @@ class SceneWriter {
     AddPiece("Gate", far);
     Json::Array waves;
     for (const Json& wave : mission_.waves.Items()) waves.push_back(Wave(wave));
-    waves.push_back(Json(waves.back()));  // The last list never runs.
     frame_.Set("MANEndlessMatch", Json::Object{{"possiblePositions", spawns},
                                                {"waves", waves},
-                                               {"listOfBoosters", AddReturningPickups()},
+                                               {"listOfBoosters", ArenaPickups()},
                                                {"startPosition", pieces_.front().At("name")}});
   }
 

@@ -59,19 +59,21 @@ class TableBaker {
     }
   }
 
-  // In "Pans+Tournament", the second look adds its scattered props to the first.
+  // In "Pans+Tournament", the second look's scattered props are the first's dressing for an event: they stand
+  // only when the mission is played as one.
   Json ReadLook(const std::string& names) {
     const size_t plus = names.rfind('+');
     if (plus == std::string::npos) return job_.ReadJson(fmt::format("levels/looks/_{}.json", names));
     Json look = ReadLook(names.substr(0, plus));
     const Json dressing = ReadLook(names.substr(plus + 1));
-    std::ranges::copy(dressing.At("scatter").Items(), std::back_inserter(look.Find("scatter")->Items()));
+    if (!look.Find("dressing")) look.Set("dressing", Json::Array{});
+    std::ranges::copy(dressing.At("scatter").Items(), std::back_inserter(look.Find("dressing")->Items()));
     return look;
   }
 
   void BakeMission(const MissionRecipe& mission) {
     const Json look = ReadLook(mission.look);
-    look.AllowOnly({"row", "stage", "ground", "scatter", "pieces"});
+    look.AllowOnly({"row", "stage", "ground", "scatter", "dressing", "pieces"});
     if (mission.hasTrack) {
       job_.Write(fmt::format("Levels/{}.scene.json", mission.scene),
                  WriteLevelScene(mission, look, enemies_).Dump());

@@ -30,7 +30,16 @@ class AnimatorSkiner : public Car2DModuleBase, public Interfaces::ISkinerModule 
   // Poses the state `animation` at `progress` seconds, then plays `effectName` from its start, if given.
   void ChangeProgres(float progress, const std::string& animation, const std::string& effectName) override;
 
-  KV_FIELDS(AnimatorSkiner, Car2DModuleBase, SkinChanging);
+  // The same, for content's calls, which take one value.
+  struct Progres {
+    float progress = 0;
+    std::string animation;
+    std::string effectName;
+    KV_RECORD(Progres, progress, animation, effectName);
+  };
+  void ChangeProgresTo(Progres to) { ChangeProgres(to.progress, to.animation, to.effectName); }
+
+  KV_FIELDS(AnimatorSkiner, Car2DModuleBase, SkinChanging, (ChangeProgres, ChangeProgresTo));
 };
 
 }  // namespace karvoss::Norvane::Car2D::Modules

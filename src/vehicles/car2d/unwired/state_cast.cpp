@@ -50,6 +50,7 @@ void Cast::Send() {
 
 void Recive::Init() {
   if (!Body) NoBody();
+  if (source) source->CastPosEvent += {this, &Recive::SetPosition};
   SetModuleInited(true);
 }
 

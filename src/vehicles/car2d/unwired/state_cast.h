@@ -23,6 +23,9 @@ class Cast : public Car2DModuleBase {
   void Init(Ref<RigidBody> body);
   void UpdateModule(float dt);
 
+  // It counts its own time, since no controller of ours updates it.
+  void OnPhysicsStep() override { UpdateModule(Time::kPhysicsStep); }
+
  private:
   void Send();
 
@@ -33,13 +36,14 @@ class Cast : public Car2DModuleBase {
 class Recive : public Car2DModuleBase {
  public:
   Ref<RigidBody> Body;
+  Ref<Cast> source;  // Optional: whose sending `Init` listens to.
 
   void Init() override;
   void Init(Ref<RigidBody> body);
   // A zero `t` leaves the pose and sets only the velocities.
   void SetPosition(Vec3 pos, Vec3 t);
 
-  KV_FIELDS(Recive, Car2DModuleBase, Body);
+  KV_FIELDS(Recive, Car2DModuleBase, Body, source);
 };
 
 }  // namespace karvoss::Norvane::Car2D::Modules
