@@ -1,11 +1,24 @@
 #include "vehicles/player/playable_vehicle_controller.h"
 
+#include "core/app/man_game_manager.h"
 #include "mission/managers/base_manager.h"
 #include "mission_ui/display/logic_hud_controller.h"
 #include "platform/input/input.h"
 #include "vehicles/player/player_controlls.h"
 
 namespace karvoss {
+namespace {
+
+// Not behind the pause, its settings, the briefing, the revive or the result: a key pressed there would fire
+// rockets and turn the gun of a car that the player cannot see drive.
+bool KeysDrive() {
+  using State = MANGameManager::eStates;
+  const State state = MANGameManager::CurrentState();
+  return state != State::Pause && state != State::Settings && state != State::BriefGame &&
+         state != State::Revive && state != State::FinishWin;
+}
+
+}  // namespace
 
 void CONPlayableVehicleController::OnStart() {
   _playerControlls = node->Get<CONPlayerControlls>();
@@ -21,7 +34,7 @@ void CONPlayableVehicleController::OnFrame() {
 
 void CONPlayableVehicleController::CheckKeyboard() {
   const auto mission = MANBaseManager::Instance();
-  if (!mission) return;
+  if (!mission || !KeysDrive()) return;
   if (Input::KeyPressed(Key::Z)) mission->OnEventValue("Turel");
   if (Input::KeyPressed(Key::X)) mission->OnEventValue("Rocket");
   if (Input::KeyPressed(Key::Space)) mission->OnEventValue("Nitro");
