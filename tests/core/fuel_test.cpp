@@ -2,6 +2,7 @@
 
 #include "core/save/daily_tasks.h"
 #include "core/save/game_mission.h"
+#include "devtools/debug/debug_facade.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
 
@@ -82,6 +83,11 @@ TEST_F(FuelTest, SpendsAreCountedOrRefusedAndRewardsExceedTheCapacity) {
   EXPECT_EQ(Save::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues, 15);
   Add(34);
   ComeBackAfter(1000);
+  InputFeed::KeyDown(Key::U);
+  RunFrames(2);
+  EXPECT_EQ(Fuel(), 34) << "U is the developer's, and a player's press spends nothing";
+  InputFeed::KeyUp(Key::U);
+  Norvane::DebugModule::DebugFacade::Init();  // The cheats are on.
   InputFeed::KeyDown(Key::U);
   RunFrames(2);
   EXPECT_EQ(Fuel(), 33);

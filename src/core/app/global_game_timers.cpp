@@ -8,6 +8,7 @@
 #include "core/save/levels.h"
 #include "core/save/progress_game.h"
 #include "core/save/shop.h"
+#include "devtools/debug/debug_facade.h"
 #include "platform/input/input.h"
 #include "platform/maths/random.h"
 #include "platform/time/clock.h"
@@ -85,8 +86,12 @@ void GlobalGame::CheckRestore() {
 }
 
 void GlobalGame::RegenerateFuel() {
-  if (Input::KeyPressed(Key::U)) SetFuel(-1, "Testing", "Globally");
-  if (Input::KeyPressed(Key::I)) SetFuel(1, "Testing", "Globally");
+  // The developer's keys. A player's keyboard is not theirs: it would hand out fuel, and a caption typed in
+  // the garage would change the tank.
+  if (Norvane::DebugModule::DebugFacade::IsMade()) {
+    if (Input::KeyPressed(Key::U)) SetFuel(-1, "Testing", "Globally");
+    if (Input::KeyPressed(Key::I)) SetFuel(1, "Testing", "Globally");
+  }
   if (IsTankFull()) return;
   if (_time > cooldown) {
     Progress().SetCountFuel(Progress().countFuel + 1);

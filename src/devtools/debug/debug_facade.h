@@ -13,6 +13,8 @@ class Console;
 class DebugFacade : public Component {
  public:
   static bool Init();
+  // Whether the panel was made: the developer's cheats are on.
+  static bool IsMade() { return static_cast<bool>(p_instance); }
 
   // Whether the bar is shown. Neither makes the panel, and showing it this way does not start the log.
   static bool isDebug() { return p_instance && p_instance->pIsDebug; }

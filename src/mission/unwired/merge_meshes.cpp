@@ -60,7 +60,26 @@ std::vector<Rect> Pack(std::vector<Image> pictures, Image& atlas) {
   return uvs;
 }
 
+// A coordinate on the picture stays where it is, its far edge included; one beyond it wraps round as a
+// repeating texture would.
+Vec2 Wrapped(Vec2 uv) {
+  for (int axis = 0; axis < 2; ++axis) {
+    if (uv[axis] < 0 || uv[axis] > 1) uv[axis] -= std::floor(uv[axis]);
+  }
+  return uv;
+}
+
 }  // namespace
+
+void MergeMeshes::MergeBelow() {
+  const Renderers renderers = node->GetAllInChildren<MeshRenderer>(Hidden::Include);
+  Materials materials;
+  for (const Ref<MeshRenderer>& renderer : renderers) {
+    if (renderer->material && std::ranges::find(materials, renderer->material) == materials.end())
+      materials.push_back(renderer->material);
+  }
+  if (materials.size() > 1) MergeMaterials(materials, renderers);
+}
 
 KV_REGISTER(MergeMeshes, MergeMeshesManager);
 
@@ -94,7 +113,7 @@ void MergeMeshes::ChangeObjectsInScene(const std::vector<Rect>& uvs, const Rende
     // A copy, as other renderers may share the mesh.
     MeshData data = renderer->mesh->Data();
     if (data.uv2.empty()) data.uv2 = data.uv;
-    for (Vec2& uv : data.uv) uv = part.min + glm::fract(uv) * part.Size();
+    for (Vec2& uv : data.uv) uv = part.min + Wrapped(uv) * part.Size();
     renderer->mesh = std::make_shared<Mesh>(std::move(data));
     renderer->material = newMaterial;
   }

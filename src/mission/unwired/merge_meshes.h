@@ -24,6 +24,9 @@ class MergeMeshes : public Component {
 
   // The skinner's hook. It merges nothing, since a model is drawn in one call as it is.
   void Merge() {}
+  // For a sample: packs the materials of the mesh renderers below this node into one atlas, which they then
+  // share.
+  void MergeBelow();
 
   // Returns the new material, which is otherwise like the first. Textures that do not fit are shrunk.
   Asset<Material> MergeMaterials(const Materials& mats, const Renderers& meshes);
@@ -37,7 +40,7 @@ class MergeMeshes : public Component {
 
   Asset<Texture> textureAtlas;
 
-  KV_FIELDS(MergeMeshes, Component, textureAtlas);
+  KV_FIELDS(MergeMeshes, Component, textureAtlas, MergeBelow);
 };
 
 class MergeMeshesManager : public Component {

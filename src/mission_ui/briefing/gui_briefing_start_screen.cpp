@@ -43,12 +43,11 @@ void GUIBriefingStartScreen::ShowRewardBox() {
     BossesParent->SetActive(false);
     ZovorevadEvent->SetActive(true);
   }
-  if (MANLevelBuilder::Zovorevad() || MANLevelBuilder::HalloweenMission()) {
-    ShowOnly(RewardsBox, ProgressCokies::Levels::kLastBoxStep);
-  } else {
-    ShowOnly(RewardsBox,
-             running_mission::Task().task == TaskType::DeatchMatch ? -1 : running_mission::BoxStep());
-  }
+  int step = ProgressCokies::Levels::kLastBoxStep;
+  if (!MANLevelBuilder::Zovorevad() && !MANLevelBuilder::HalloweenMission())
+    step = running_mission::Task().task == TaskType::DeatchMatch ? -1 : running_mission::BoxStep();
+  ShowOnly(RewardsBox, step);
+  if (RewardCaption) RewardCaption->SetActive(step >= 0);
 }
 
 }  // namespace karvoss

@@ -25,14 +25,15 @@ class GUIBriefingStartScreen : public Component {
   std::vector<Ref<Node>> BossesLocation;
   std::vector<Ref<Node>> Emblems;
   std::vector<Ref<Node>> RewardsBox;  // By box step.
+  Ref<Node> RewardCaption;            // Names the box; goes with it where the mission earns none.
   Ref<Node> HalloweenBoss, ZovorevadEvent, BossesParent;
   Ref<Node> Totem, ParentTotem;  // Stands where the boosters would be.
   Ref<UiText> MissionNumber, NameMission, MissionDescription;
   Ref<LocalizedText> localizationNumber;
 
-  KV_FIELDS(GUIBriefingStartScreen, Component, Gunters, BossesLocation, Emblems, RewardsBox, HalloweenBoss,
-            ZovorevadEvent, BossesParent, Totem, ParentTotem, MissionNumber, NameMission, MissionDescription,
-            localizationNumber);
+  KV_FIELDS(GUIBriefingStartScreen, Component, Gunters, BossesLocation, Emblems, RewardsBox, RewardCaption,
+            HalloweenBoss, ZovorevadEvent, BossesParent, Totem, ParentTotem, MissionNumber, NameMission,
+            MissionDescription, localizationNumber);
 };
 
 }  // namespace karvoss

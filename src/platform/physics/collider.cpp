@@ -8,7 +8,7 @@ namespace karvoss {
 
 using physics::Solid;
 
-KV_REGISTER(Collider, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider);
+KV_REGISTER(Collider, BoxCollider, SphereCollider, MeshCollider);
 
 Collider::Collider() = default;
 Collider::~Collider() = default;
@@ -33,13 +33,6 @@ std::unique_ptr<Solid> BoxCollider::MakeSolid(Vec3 scale, bool) const { return S
 std::unique_ptr<Solid> SphereCollider::MakeSolid(Vec3 scale, bool) const {
   scale = glm::abs(scale);
   return Solid::Sphere(radius * std::max({scale.x, scale.y, scale.z}));
-}
-
-std::unique_ptr<Solid> CapsuleCollider::MakeSolid(Vec3 scale, bool) const {
-  scale = glm::abs(scale);
-  const int along = static_cast<int>(axis);
-  const float across = std::max(scale[(along + 1) % 3], scale[(along + 2) % 3]);
-  return Solid::Capsule(radius * across, length * scale[along], along);
 }
 
 void MeshCollider::OnLoaded() {

@@ -72,21 +72,6 @@ class SphereCollider : public Collider {
   KV_FIELDS(SphereCollider, Collider, radius);
 };
 
-class CapsuleCollider : public Collider {
- public:
-  KV_NESTED_ENUM(Axis, X, Y, Z);
-
-  float radius = 0.5f;
-  float length = 2;  // With the round ends.
-  Axis axis = Axis::Y;
-
- private:
-  Vec3 Dimensions() const override { return {radius, length, static_cast<int>(axis)}; }
-  std::unique_ptr<physics::Solid> MakeSolid(Vec3 scale, bool onBody) const override;
-
-  KV_FIELDS(CapsuleCollider, Collider, radius, length, axis);
-};
-
 // As scenery: the triangles themselves, solid from both sides. On a body, or without triangles: the convex
 // hull of the vertices.
 class MeshCollider : public Collider {

@@ -103,7 +103,7 @@ TEST_F(ContactTest, AShapeAwayFromItsNodeLandsWhereItIsAndHearsItOnce) {
 TEST_F(ContactTest, QueriesSeeCollidersAtOnce) {
   const auto ground = BuildGround([](float x) { return x / 2; });
   const auto box = Build(R"({"layer": "Obs", "position": [2, 5, 0], "scale": 2, "BoxCollider": {}})");
-  Build(R"({"position": [2, 8, 0], "CapsuleCollider": {"isTrigger": true}})");
+  Build(R"({"position": [2, 8, 0], "BoxCollider": {"isTrigger": true, "size": [1, 2, 1]}})");
   const auto heightBelow = [](float y, LayerMask layers = LayerMask::All(),
                               Triggers triggers = Triggers::Skip) {
     const auto hit = Physics::Linecast({2, y, 0}, {2, -5, 0}, layers, triggers);

@@ -123,14 +123,6 @@ std::unique_ptr<Solid> Solid::Sphere(float radius) {
   return Of(std::make_unique<btSphereShape>(std::max(radius, kSmallestExtent)));
 }
 
-std::unique_ptr<Solid> Solid::Capsule(float radius, float length, int axis) {
-  radius = std::max(radius, kSmallestExtent);
-  const float straight = std::max(length - 2 * radius, 0.f);
-  if (axis == 0) return Of(std::make_unique<btCapsuleShapeX>(radius, straight));
-  if (axis == 2) return Of(std::make_unique<btCapsuleShapeZ>(radius, straight));
-  return Of(std::make_unique<btCapsuleShape>(radius, straight));
-}
-
 std::unique_ptr<Solid> Solid::Hull(std::span<const Vec3> points) {
   if (points.empty()) return nullptr;
   auto hull = std::make_unique<btConvexHullShape>();

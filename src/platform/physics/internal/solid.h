@@ -25,7 +25,6 @@ class Solid {
   static std::unique_ptr<Solid> Box(Vec3 size);
   static std::unique_ptr<Solid> Sphere(float radius);
   // The length includes the round ends. The axis is 0, 1 or 2.
-  static std::unique_ptr<Solid> Capsule(float radius, float length, int axis);
   // These two give nothing when there is nothing to make a shape of.
   static std::unique_ptr<Solid> Hull(std::span<const Vec3> points);
   static std::unique_ptr<Solid> Triangles(std::span<const Vec3> vertices, std::span<const int> indices);
