@@ -3,6 +3,7 @@
 #include "garage/view/gui_garage_view.h"
 #include "platform/render/screen.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/controls/ui_button.h"
 #include "platform/ui/controls/ui_scroll_view.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "platform/ui/ui_rect.h"
@@ -116,6 +117,13 @@ void HorizontalScrollSnap::SetPositionImmediate(int page) {
   OnChangeImmediate(sendedCar);
 }
 
+// A page button that would lead past the first or last page would do nothing, so it looks it.
+void HorizontalScrollSnap::DimButtonsAtTheEnds() const {
+  const int page = CurrentScreen();
+  if (NextButton) NextButton->interactable = page < LastPage();
+  if (PrevButton) PrevButton->interactable = page > 0;
+}
+
 void HorizontalScrollSnap::GlideTo(Vec3 target) {
   _lerp = true;
   _lerp_target = target;
@@ -123,6 +131,7 @@ void HorizontalScrollSnap::GlideTo(Vec3 target) {
 
 void HorizontalScrollSnap::OnFrame() {
   if (!_inited) return;
+  DimButtonsAtTheEnds();
   ScaleIcons();
   if (_lerp) Glide();
   if (!_startDrag) ++_fastSwipeCounter;

@@ -45,6 +45,7 @@ class HorizontalScrollSnap : public Component, public DragHandler {
 
  private:
   int LastPage() const { return static_cast<int>(_ico.size()) - 1; }
+  void DimButtonsAtTheEnds() const;
   Vec3 ContentPosition() const;
   Vec3 FindClosestFrom(Vec3 position) const;
   void SizeContent();
