@@ -81,20 +81,26 @@ TEST_F(BodyTest, SleepsInTheAirAndWakesWhenItsSupportGoes) {
   EXPECT_LT(crate->Position().y, -2);
 }
 
-TEST_F(BodyTest, TheGroundNeitherTripsASlidingBoxNorLetsAPebbleThrough) {
+TEST_F(BodyTest, TheGroundNeitherTripsASlidingBoxNorLetsAPebbleOrAStickThrough) {
   BuildGround();
   const auto box = BuildBody(R"({"position": [0, 0.4, 0], "RigidBody": {},
                                  "BoxCollider": {"size": [3, 0.8, 1.6], "friction": 0.1}})");
   const auto pebble =
       BuildBody(R"({"position": [-9, 5.13, 0], "RigidBody": {}, "BoxCollider": {"size": 0.1}})");
+  // Its shape stands on the node, so it is stopped by where the shape is, not the node.
+  const auto stick = BuildBody(R"({"position": [-20, 5.13, 0], "RigidBody": {},
+                                   "BoxCollider": {"size": [0.1, 1, 0.1], "centre": [0, 0.5, 0]}})");
   box->SetVelocity({15, 0, 0});
   pebble->SetVelocity({0, -25, 0});
+  stick->SetVelocity({0, -40, 0});
   for (int step = 0; step < 150; ++step) {
     RunSteps(1);
     ASSERT_LT(box->Position().y, 0.45f);
+    ASSERT_GT(stick->Position().y, -0.05f) << step;
   }
   EXPECT_NEAR(box->Velocity().x, 15 - 0.981f * 3, 0.3);
   EXPECT_GT(pebble->Position().y, 0);
+  EXPECT_NEAR(stick->Position().y, 0, 0.02);
 }
 
 TEST_F(BodyTest, ASlowBoxSlidesOverTheEdgeOfACliff) {

@@ -72,6 +72,34 @@ TEST_F(ContactTest, ACollisionTellsTheSpeedBeforeItAndLastsWhileAtRest) {
   EXPECT_EQ(ear->stays, 10);
 }
 
+// A collider's centre moves its shape away from the node and the centre of mass. The body lands on the shape
+// where it is, and hears of it once: a part resting a hair above the ground keeps its contact.
+TEST_F(ContactTest, AShapeAwayFromItsNodeLandsWhereItIsAndHearsItOnce) {
+  BuildGround();
+  const struct {
+    const char* body;
+    float restingY;
+  } kCases[] = {
+      {R"({"position": [3, 5.5, 0], "RigidBody": {}, "BoxCollider": {}})", 0.5f},
+      {R"({"position": [3, 5, 0], "RigidBody": {}, "BoxCollider": {"centre": [0, 0.5, 0]}})", 0},
+      {R"({"position": [3, 5, 0], "RigidBody": {}, "BoxCollider": {"centre": [0, -0.5, 0]}})", 1},
+      {R"({"position": [3, 5, 0], "RigidBody": {"centreOfMass": [0, 0.2, 0]},
+           "BoxCollider": {"centre": [0, 0.5, 0]}})",
+       0},
+      {R"({"position": [3, 5, 0], "RigidBody": {}, "children": [
+           {"position": [0, 0.3, 0], "BoxCollider": {"size": 0.4, "centre": [0, 0.4, 0]}}]})",
+       -0.5f},
+  };
+  for (const auto& [json, restingY] : kCases) {
+    const auto box = BuildBody(json);
+    const auto ear = box->node->Add<Ear>();
+    EXPECT_TRUE(RunUntil([&] { return box->IsSleeping(); })) << json;
+    EXPECT_NEAR(box->Position().y, restingY, 0.02) << json;
+    EXPECT_EQ(ear->hits.size(), 1u) << json;
+    box->node->DestroyNow();
+  }
+}
+
 TEST_F(ContactTest, QueriesSeeCollidersAtOnce) {
   const auto ground = BuildGround([](float x) { return x / 2; });
   const auto box = Build(R"({"layer": "Obs", "position": [2, 5, 0], "scale": 2, "BoxCollider": {}})");

@@ -177,21 +177,30 @@ void Body::TakeResult() {
   // Going through the centre of mass and back rounds, which must not make a body at rest creep.
   if (simulated_->getWorldTransform() == CentreFrame(from)) return pose.StepTo(from);
   const Quat rotation = Normalized(FromBullet(simulated_->getOrientation()));
-  const Vec3 centre = StopAtScenery(WorldCentre(), FromBullet(simulated_->getCenterOfMassPosition()));
-  pose.StepTo({centre - rotation * make_.centreOfMass, rotation});
+  const Vec3 centre = FromBullet(simulated_->getCenterOfMassPosition());
+  pose.StepTo(StopAtScenery(from, {centre - rotation * make_.centreOfMass, rotation}));
 }
 
-// The ground has no thickness, and small things fall further in a step than they are wide.
-Vec3 Body::StopAtScenery(Vec3 from, Vec3 to) {
-  if (parts_.empty() || !wheels.empty() || from == to) return to;
-  const LayerMask met = World::Get().rules.met[parts_.front()->Layer()];
+// The ground has no thickness, and small things fall further in a step than they are wide. What is followed
+// is the middle of the first part's shape, which is left touching what it met: a collider's centre may put
+// that well away from the body's node and its centre of mass, and a ray from either of those would meet the
+// ground before the shape does.
+Pose Body::StopAtScenery(const Pose& from, Pose to) {
+  if (parts_.empty() || !wheels.empty()) return to;
+  const Fixture& part = *parts_.front();
+  const Vec3 start = from.position + from.rotation * part.PoseOnBody().position;
+  const Vec3 end = to.position + to.rotation * part.PoseOnBody().position;
+  if (start == end) return to;
+  const LayerMask met = World::Get().rules.met[part.Layer()];
   const auto hit =
-      World::Get().Cast({from, Normalized(to - from)}, Distance(from, to), [&](const Fixture& other) {
+      World::Get().Cast({start, Normalized(end - start)}, Distance(start, end), [&](const Fixture& other) {
         return !other.Carrier() && !other.IsTrigger() && met.Contains(other.Layer());
       });
   if (!hit) return to;
   motion.velocity = ProjectOnPlane(motion.velocity, hit->normal);
-  return hit->point + hit->normal * parts_.front()->InnerRadius();
+  const float reach = part.Reach(to.rotation * part.PoseOnBody().rotation, -hit->normal);
+  to.position += hit->point + hit->normal * reach - end;
+  return to;
 }
 
 }  // namespace karvoss::physics

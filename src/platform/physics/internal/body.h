@@ -74,7 +74,7 @@ class Body {
   void Withdraw();
   void BuildShape();
   void SetMassProperties();
-  Vec3 StopAtScenery(Vec3 from, Vec3 to);
+  Pose StopAtScenery(const Pose& from, Pose to);
   void ApplyPushes(float step);
   void Glide();
   Vec3 Freedom(int firstBit) const;

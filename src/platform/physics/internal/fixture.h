@@ -35,6 +35,7 @@ class Fixture {
   const Pose& PoseOnBody() const { return setup_->poseOnBody; }
   btCollisionShape& Shape() const { return solid_->Shape(); }
   float InnerRadius() const { return solid_->InnerRadius(); }
+  float Reach(Quat rotation, Vec3 direction) const { return solid_->Reach(rotation, direction); }
   const Bounds& WorldBounds() const { return bounds_; }
 
   bool IsNear(const Bounds& other) const {

@@ -87,6 +87,23 @@ std::optional<Solid::Hit> CastAnyShape(btCollisionShape& shape, const Ray& ray, 
   return Solid::Hit{closest.m_closestHitFraction * reach, Normalized(FromBullet(closest.m_hitNormalWorld))};
 }
 
+// Bullet meets a body's parts only with what their bounds touch. The ground's bounds have no height, so a
+// part that the solver has left a hair above it would lose its contact and fall for a step: the mesh reaches
+// as far up and down as a contact lasts.
+class MeshShape : public btBvhTriangleMeshShape {
+ public:
+  using btBvhTriangleMeshShape::btBvhTriangleMeshShape;
+
+  void getAabb(const btTransform& pose, btVector3& low, btVector3& high) const override {
+    ExactBounds(pose, low, high);
+    low -= btVector3(1, 1, 1) * gContactBreakingThreshold;
+    high += btVector3(1, 1, 1) * gContactBreakingThreshold;
+  }
+  void ExactBounds(const btTransform& pose, btVector3& low, btVector3& high) const {
+    btBvhTriangleMeshShape::getAabb(pose, low, high);
+  }
+};
+
 }  // namespace
 
 Solid::Solid() = default;
@@ -124,20 +141,30 @@ std::unique_ptr<Solid> Solid::Triangles(std::span<const Vec3> vertices, std::spa
     }
   }
   if (mesh->getNumTriangles() == 0) return nullptr;
-  auto solid = Of(std::make_unique<btBvhTriangleMeshShape>(mesh.get(), true));
+  auto solid = Of(std::make_unique<MeshShape>(mesh.get(), true));
   solid->mesh_ = std::move(mesh);
   return solid;
 }
 
 Bounds Solid::WorldBounds(const btTransform& pose) const {
   btVector3 low, high;
-  shape_->getAabb(pose, low, high);
+  if (mesh_) {
+    static_cast<const MeshShape&>(*shape_).ExactBounds(pose, low, high);
+  } else {
+    shape_->getAabb(pose, low, high);
+  }
   return {FromBullet(low), FromBullet(high)};
 }
 
 float Solid::InnerRadius() const {
   const Vec3 extents = WorldBounds(btTransform::getIdentity()).Extents();
   return std::min({extents.x, extents.y, extents.z});
+}
+
+float Solid::Reach(Quat rotation, Vec3 direction) const {
+  if (!shape_->isConvex()) return InnerRadius();
+  const btVector3 along = ToBullet(Inverse(rotation) * direction);
+  return static_cast<const btConvexShape&>(*shape_).localGetSupportingVertex(along).dot(along);
 }
 
 std::optional<Solid::Hit> Solid::Cast(const btTransform& pose, const Ray& ray, float reach) const {

@@ -7,6 +7,7 @@
 
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 
+#include "platform/maths/rotation.h"
 #include "platform/maths/vector.h"
 
 class btStridingMeshInterface;
@@ -34,6 +35,8 @@ class Solid {
   Bounds WorldBounds(const btTransform& pose) const;
   // The radius of the largest ball that fits inside, about.
   float InnerRadius() const;
+  // How far the shape, turned so, reaches from its middle along a direction of unit length.
+  float Reach(Quat rotation, Vec3 direction) const;
 
   // A ray that starts inside misses.
   std::optional<Hit> Cast(const btTransform& pose, const Ray& ray, float reach) const;
