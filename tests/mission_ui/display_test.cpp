@@ -161,6 +161,11 @@ TEST_F(DisplayTest, TheHitsOfTheFirstFramesOnOneCarShowAsOneNumber) {
   hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Bullet);  // Another kind, and another colour.
   hud_->SetDamageEnemy(other, camera, 100, eTypeDamage::Period);
   EXPECT_EQ(shown().size(), 3u);
+  RunFrames(1);
+  const auto height = [&](int index) {
+    return pool->Child(index)->FindChild("Figure")->Get<UiRect>()->AnchoredPosition().y;
+  };
+  EXPECT_GT(height(1), height(0)) << "the bullets' figure starts above the one that has just left the car";
   RunFor(0.3);
   hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Period);  // A later hit leaps by itself.
   EXPECT_EQ(shown().size(), 4u);

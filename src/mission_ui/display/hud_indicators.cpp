@@ -116,8 +116,11 @@ void LogicHUDController::SetDamageEnemy(Ref<Node> target, Ref<Camera> camera, fl
   }
   const auto free =
       std::ranges::find_if(damageNumbers, [](const auto& number) { return !number->node->IsActive(); });
-  if (free != damageNumbers.end())
-    (*free)->RegisterObj(target, node->Get<UiRect>(), camera, TruncateToInt(damage), typeDamage);
+  if (free == damageNumbers.end()) return;
+  const auto stacked =
+      std::ranges::count_if(damageNumbers, [&](const auto& number) { return number->IsLeaving(target); });
+  (*free)->RegisterObj(target, node->Get<UiRect>(), camera, TruncateToInt(damage), typeDamage,
+                       static_cast<int>(stacked));
 }
 
 void LogicHUDController::PeriodDamage() {

@@ -16,14 +16,17 @@ constexpr int kWidestLeap = 80;
 constexpr int kLowestLeap = 35;
 constexpr int kHighestLeap = 60;
 constexpr float kGatheringSeconds = 0.12f;  // Hits within this of a figure's start join it.
+constexpr float kLeavingSeconds = 0.3f;     // Until then a figure still covers the next one's start.
+constexpr float kLineHeight = 36;           // Of a figure, in layout units.
 
 }  // namespace
 
 KV_REGISTER(GUIDamageNumber);
 
 void GUIDamageNumber::RegisterObj(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera, int damage,
-                                  eTypeDamage typeDamage) {
+                                  eTypeDamage typeDamage, int stacked) {
   node->SetActive(true);
+  lift_ = static_cast<float>(stacked) * kLineHeight;
   target_ = target;
   isBullet_ = typeDamage == eTypeDamage::Bullet;
   elapsed_ = 0;
@@ -39,6 +42,10 @@ bool GUIDamageNumber::Absorb(Ref<Node> target, int damage, eTypeDamage typeDamag
   return true;
 }
 
+bool GUIDamageNumber::IsLeaving(Ref<Node> target) const {
+  return node->IsActive() && target == target_ && elapsed_ < kLeavingSeconds;
+}
+
 void GUIDamageNumber::Show(int64_t value) {
   shown_ = std::clamp<int64_t>(value, 1, kLargestShown);
   _needText->SetNumber(shown_);
@@ -51,7 +58,7 @@ Routine GUIDamageNumber::Leap(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> 
     const float t = elapsed_ / ANIMTIME;
     _canvasGroup->alpha = 1 - t * t * t;
     _currentTransform->SetAnchoredPosition(parent->FromViewport(camera->WorldToViewport(target->Position())));
-    _movingObject->SetAnchoredPosition(reach * Vec2(Clamp01(t), Clamp01(std::sin(kPi * t))));
+    _movingObject->SetAnchoredPosition(Vec2(0, lift_) + reach * Vec2(Clamp01(t), Clamp01(std::sin(kPi * t))));
     co_await NextFrame();
   }
   node->SetActive(false);
