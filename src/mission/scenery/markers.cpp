@@ -2,6 +2,6 @@
 
 namespace karvoss {
 
-KV_REGISTER(DisableObjectGarageCar, ObjectIsUse, RendererRenderOrder, ObjectInXmlActive);
+KV_REGISTER(DisableObjectGarageCar, ObjectInXmlActive);
 
 }  // namespace karvoss

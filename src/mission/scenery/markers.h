@@ -8,9 +8,6 @@ namespace karvoss {
 // The garage hides the parts of a car that carry it.
 class DisableObjectGarageCar : public Component {};
 
-class ObjectIsUse : public Component {};
-class RendererRenderOrder : public Component {};
-
 // Says which entry of its level file a scene stands for when it is started without a mission.
 class ObjectInXmlActive : public Component {
  public:

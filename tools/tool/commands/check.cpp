@@ -12,6 +12,11 @@ const std::map<std::string, std::string, std::less<>> kUnplacedOnPurpose{
     {"GUIOfferWall", "the stand-ins of the outside services have no offer wall to open"},
     {"MoreGamesButton", "the stand-ins of the outside services have no other games to show"},
     {"TestScriptCanvas", "two timing probes that nothing calls and whose answers are thrown away"},
+    {"SoundWeaponShotComponent",
+     "no weapon raises the shot event it waits for: weapons play their own shots"},
+    {"ObjectInXmlActive",
+     "the level builder reads it only in a level scene opened with no mission chosen, which "
+     "only a developer does"},
 };
 
 bool listUnplaced = false;
@@ -36,8 +41,10 @@ std::vector<std::string> UnplacedClasses() {
 void Check() {
   ContentChecks::Run();
   fmt::print("Checked {} files.\n", Resources::List("", "").size());
-  if (!listUnplaced) return;
   const std::vector<std::string> unplaced = UnplacedClasses();
+  for (const std::string& name : unplaced)
+    Log::Error("{} is registered, but no content names it and no code adds it", name);
+  if (!listUnplaced) return;
   for (const std::string& name : unplaced) fmt::print("  {}\n", name);
   fmt::print("{} registered classes are named by no content and added by no code.\n", unplaced.size());
 }
