@@ -1,5 +1,7 @@
 #include "vehicles/enemies/enemy_controller_base.h"
 
+#include <ranges>
+
 #include "core/save/game_mission.h"
 #include "mission/managers/base_manager.h"
 #include "platform/render/mesh_renderer.h"
@@ -16,6 +18,34 @@ bool Blinks(const MeshRenderer& part) {
   const bool isWheel = name.find("wheel") != name.npos || name.find("vheel") != name.npos;
   return !isWheel && part.CurrentMaterial().GetFloat(kRimPower, kInfinity) != kInfinity;
 }
+
+// While the enemy is the target, each part that blinks wears a copy of its paint. The paint comes back however the
+// blink ends, the target moving on or the enemy being hidden, so that a car taken from the pool again, or one whose
+// paint something else drives, such as a boss's, is not left at some moment of the pulse.
+class BorrowedPaints {
+ public:
+  explicit BorrowedPaints(const std::vector<Ref<MeshRenderer>>& parts) {
+    for (const Ref<MeshRenderer>& part : parts) {
+      if (part && Blinks(*part)) worn_.push_back({part, part->material});
+    }
+  }
+  BorrowedPaints(const BorrowedPaints&) = delete;
+  BorrowedPaints& operator=(const BorrowedPaints&) = delete;
+  ~BorrowedPaints() {
+    for (const auto& [part, paint] : worn_) {
+      if (part) part->material = paint;
+    }
+  }
+
+  void SetRimPower(float power) const {
+    for (const Ref<MeshRenderer>& part : worn_ | std::views::keys) {
+      if (part) part->OwnMaterial().SetFloat(kRimPower, power);
+    }
+  }
+
+ private:
+  std::vector<std::pair<Ref<MeshRenderer>, Asset<Material>>> worn_;
+};
 
 void BookKill(eTypeDamage type) {
   if (type != eTypeDamage::Rocket && type != eTypeDamage::Ram) return;
@@ -65,14 +95,19 @@ Routine CONEnemyControllerBase::RemoveLater() {
   node->SetActive(false);
 }
 
+void CONEnemyControllerBase::SetAimTarget(bool aimed) {
+  _aimTarget = aimed;
+  // A blink that has not yet seen the last change goes on; on a hidden enemy none starts.
+  if (aimed && !_blink.IsRunning()) _blink = Start(BlinkWhileAimedAt());
+}
+
+// A lower power spreads the rim over more of the body.
 Routine CONEnemyControllerBase::BlinkWhileAimedAt() {
-  constexpr float kBlinkRate = 4, kBrightestRim = 2, kDimmestRim = 0.4f;
-  for (float phase = 0; AimTarget;) {
+  constexpr float kBlinkRate = 4, kNarrowestRim = 2, kWidestRim = 0.4f;
+  const BorrowedPaints lit(_aimRenderers);
+  for (float phase = 0; _aimTarget;) {
     phase += Time::Delta() * kBlinkRate;
-    for (const Ref<MeshRenderer>& part : _aimRenderers) {
-      if (!part || !Blinks(*part)) continue;
-      part->OwnMaterial().SetFloat(kRimPower, Lerp(kBrightestRim, kDimmestRim, std::abs(std::sin(phase))));
-    }
+    lit.SetRimPower(Lerp(kNarrowestRim, kWidestRim, std::abs(std::sin(phase))));
     co_await NextFrame();
   }
 }

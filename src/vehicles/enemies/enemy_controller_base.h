@@ -35,12 +35,14 @@ class CONEnemyControllerBase : public CONDamageActor {
   std::shared_ptr<std::vector<Ref<Node>>> otherEnemies = std::make_shared<std::vector<Ref<Node>>>();
   // The figures of its level.
   float addHealth = 0, addCooldown = 0, addSpeed = 0, addDamage = 0;
-  bool AimTarget = false;                        // The player's first weapon points at it.
-  std::vector<Ref<MeshRenderer>> _aimRenderers;  // The parts that `BlinkWhileAimedAt` lights.
+  std::vector<Ref<MeshRenderer>> _aimRenderers;  // The parts that blink while it is the target.
   float timeDeath = 0;                           // Seconds that `RemoveLater` waits.
 
   // The money for the kill.
   float Reward() const { return _reward; }
+  // Whether the player's gun points at it. Becoming the target starts the blink.
+  bool AimTarget() const { return _aimTarget; }
+  void SetAimTarget(bool aimed);
 
   // After it has been registered, which gives it its targets.
   virtual void Init();
@@ -49,9 +51,8 @@ class CONEnemyControllerBase : public CONDamageActor {
   virtual void ClearEnemies();
   void Dead(eTypeDamage type) override;
 
-  // Routines for a behaviour to start. The first takes the enemy away without a death.
+  // For a behaviour to start: takes the enemy away without a death.
   Routine RemoveLater();
-  Routine BlinkWhileAimedAt();
 
   void OnEnable() override { Start(Think()); }
 
@@ -64,8 +65,11 @@ class CONEnemyControllerBase : public CONDamageActor {
  private:
   void ApplyDifficulty();
   Routine Think();
+  Routine BlinkWhileAimedAt();
 
   float _reward = 0;
+  bool _aimTarget = false;
+  RoutineHandle _blink;
 
   KV_FIELDS(CONEnemyControllerBase, CONDamageActor, difficulty, rewards, _aimRenderers, timeDeath);
 };

@@ -50,10 +50,12 @@ void MANEnemyManager::Init(Ref<CONPlayerControlls> player, const Enemies& enemie
   CONEnemyControllerBase::difficultyByCompanion = 1;
   for (const auto& enemy : enemies) AddEnemy(enemy->node, false);
 
-  if (player->Weapons().empty()) return;
-  auto& changedTarget = player->Weapons().front()->changedTarget;
-  changedTarget.RemoveOwnedBy(this);
-  changedTarget += {this, &MANEnemyManager::PlayerChangedTarget};
+  // The first weapon is only the car's reference: the mission's gunner, mounted after this, hides it unless it is
+  // theirs, and a hidden gun never aims. So the aim is followed on whichever gun the car shows.
+  for (const Ref<ACTWeapon>& weapon : player->node->GetAllInChildren<ACTWeapon>(Hidden::Include)) {
+    weapon->changedTarget.RemoveOwnedBy(this);
+    weapon->changedTarget += {this, &MANEnemyManager::PlayerChangedTarget};
+  }
 }
 
 void MANEnemyManager::AddEnemy(Ref<Node> go, bool isBoss) {
@@ -129,7 +131,7 @@ void MANEnemyManager::SetToPlayerDirection(Ref<Node> enemy, bool toPlayer) {
 }
 
 void MANEnemyManager::PlayerChangedTarget(Ref<Node> newTarget) {
-  for (const auto& enemy : _allEnemies) enemy->AimTarget = enemy->node == newTarget;
+  for (const auto& enemy : _allEnemies) enemy->SetAimTarget(enemy->node == newTarget);
 }
 
 void MANEnemyManager::OnEnemyDead(Ref<CONEnemyControllerBase> con) {

@@ -3,6 +3,7 @@
 #include "mission/modes/tutorial_manager.h"
 #include "tool/play/autopilot.h"
 #include "tool/play/script.h"
+#include "vehicles/enemies/enemy_controller_base.h"
 #include "vehicles/enemies/enemy_manager.h"
 #include "vehicles/player/player_controlls.h"
 
@@ -79,6 +80,14 @@ Json ShownTip(Words&) {
   return tip ? EnumName(*tip) : "none";
 }
 
+// The whole path of the enemy that the player's gun is on, or none.
+Json AimedEnemy(Words&) {
+  for (const auto& enemy : Mission().enemyManager->AllEnemies()) {
+    if (enemy->AimTarget()) return "/" + enemy->node->Path();
+  }
+  return "none";
+}
+
 KV_SCRIPT_COMMAND("mission", &StartMission);
 KV_SCRIPT_COMMAND("autopilot", &RunAutopilot);
 KV_SCRIPT_COMMAND("set-car", &SetCarFigure);
@@ -87,6 +96,7 @@ KV_SCRIPT_QUERY("result", &Result);
 KV_SCRIPT_QUERY("tip", &ShownTip);
 KV_SCRIPT_QUERY("kills", [](Words&) -> Json { return dynamic_cast<MANRaceManager&>(Mission()).kills; });
 KV_SCRIPT_QUERY("enemies", [](Words&) -> Json { return Mission().enemyManager->CountEnemies(); });
+KV_SCRIPT_QUERY("aimed", &AimedEnemy);
 KV_SCRIPT_QUERY("under-way",
                 [](Words&) -> Json { return MANBaseManager::Instance() && Mission().IsUnderWay(); });
 
