@@ -14,9 +14,6 @@ const std::map<std::string, std::string, std::less<>> kUnplacedOnPurpose{
     {"TestScriptCanvas", "two timing probes that nothing calls and whose answers are thrown away"},
     {"SoundWeaponShotComponent",
      "no weapon raises the shot event it waits for: weapons play their own shots"},
-    {"ObjectInXmlActive",
-     "the level builder reads it only in a level scene opened with no mission chosen, which "
-     "only a developer does"},
 };
 
 bool listUnplaced = false;
