@@ -168,8 +168,7 @@ void NotificationWrapper::RemindOfOffer(int minutesBefore) {
     return;
   const double delay = SecondsUntil(progress.TimeCloseMegaPack[kRemindedOffer].AddMinutes(-minutesBefore));
   if (!progress.ActiveMegapacks[kRemindedOffer] || delay <= 0) return;
-  const std::string text =
-      FillIn(MANLocalizationManager::GetWord(kOfferText), minutesBefore);
+  const std::string text = FillIn(MANLocalizationManager::GetWord(kOfferText), minutesBefore);
   ScheduleNotification(IDTIMESPECIAL, text, TruncateToInt(delay));
 }
 
@@ -187,8 +186,7 @@ void NotificationWrapper::BossCarNotification() {
   const int fuelByThen =
       ProgressCokies::progressGame().countFuel + RoundToInt(*soonest / GlobalGame::Instance()->Cooldown());
   if (fuelByThen < KVGameConfig::GetNeedFuel(first)) return;
-  Remind(IDBOSSCARCOMPLETE, Random::Range(0, 2) == 0 ? kCarBuiltText : kTryCarText,
-         *soonest);
+  Remind(IDBOSSCARCOMPLETE, Random::Range(0, 2) == 0 ? kCarBuiltText : kTryCarText, *soonest);
 }
 
 }  // namespace karvoss
