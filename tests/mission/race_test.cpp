@@ -255,7 +255,8 @@ TEST_F(RaceTest, ALevelOpenedWithoutAMissionPlaysTheEntryThatItsMarkerNames) {
     ASSERT_TRUE(RunUntil([] { return !MANGameManager::transiting; }));
     ASSERT_TRUE(RunUntil([] { return MANBaseManager::Instance()->IsUnderWay(); }));
     EXPECT_TRUE(MANLevelBuilder::testScene);
-    EXPECT_EQ(std::tuple(MANBaseManager::taskId, MANBaseManager::difficulty), std::tuple(0, entry)) << showLevel;
+    EXPECT_EQ(std::tuple(MANBaseManager::taskId, MANBaseManager::difficulty), std::tuple(0, entry))
+        << showLevel;
   }
 }
 

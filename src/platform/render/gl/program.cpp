@@ -8,8 +8,9 @@ namespace {
 
 constexpr const char* kFeatureMacros[] = {
     "TEXTURED", "SHADOWED", "WIDE_SHADOW_FILTER", "POINT_LIT", "MAT_CAP", "HOLOGRAM", "UPGRADE", "INERTIA"};
-constexpr const char* kUniformNames[] = {"toClip", "toWorld", "normalToWorld", "tint",     "uvTransform", "shade",
-                                         "surface", "rim",    "fill",          "lastPose", "inertia"};
+constexpr const char* kUniformNames[] = {"toClip",      "toWorld",  "normalToWorld", "tint",
+                                         "uvTransform", "shade",    "surface",       "rim",
+                                         "fill",        "lastPose", "inertia"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 constexpr int kLongestMessage = 2000;
