@@ -29,9 +29,14 @@ constexpr size_t kRemindedOffer = 1;
 constexpr double kWaitingBossDelay = 7200;  // Seconds.
 constexpr double kWaitingChestDelay = 600;
 
-constexpr const char* kBossText = "The boss is near! Time to finish him!";
-constexpr const char* kChestText = "Open your chest, before it disappears!";
-constexpr const char* kCarBuiltText = "Your car is ready to build. Let's go!!!";
+const CodeText kBossText{"The boss is near! Time to finish him!"};
+const CodeText kChestText{"Open your chest, before it disappears!"};
+const CodeText kCarBuiltText{"Your car is ready to build. Let's go!!!"};
+const CodeText kFuelText{"Fuel refilled. Let`s go!"};
+const CodeText kUpgradeText{"Car upgrade is done. Time for battle!"};
+const CodeText kMinesText{"Your mines are full. Take the reward now!"};
+const CodeText kTryCarText{"Let’s try out your upgraded car!"};
+const CodeText kOfferText{"Temporary offer, remained * min."};
 
 std::string ChannelOf(int id) { return fmt::format("channel{}", id); }
 double SecondsUntil(DateTime utc) { return (utc - Clock::UtcNow()).TotalSeconds(); }
@@ -71,7 +76,7 @@ void NotificationWrapper::ScheduleNotification(int id, const std::string& text, 
       {ChannelOf(id), TITLENAME, text, Clock::LocalNow().AddSeconds(delaySeconds), "icon_0", "icon_1"});
 }
 
-void NotificationWrapper::Remind(int id, std::string_view key, double delaySeconds) {
+void NotificationWrapper::Remind(int id, const CodeText& key, double delaySeconds) {
   ScheduleNotification(id, MANLocalizationManager::GetWord(key), TruncateToInt(delaySeconds));
 }
 
@@ -97,7 +102,7 @@ void NotificationWrapper::FuelNotification() {
   const Ref<GlobalGame> game = GlobalGame::Instance();
   const float unitsAfterNext =
       static_cast<float>(TruncateToInt(game->maxCapacity)) - static_cast<float>(fuel) - 1;
-  Remind(IDFUELTANK, "Fuel refilled. Let`s go!", game->TimeLeft() + game->Cooldown() * unitsAfterNext);
+  Remind(IDFUELTANK, kFuelText, game->TimeLeft() + game->Cooldown() * unitsAfterNext);
 }
 
 void NotificationWrapper::BossIsNear() { Remind(IDBOSSISNEAR, kBossText, SecondsUntilMorning(2)); }
@@ -118,7 +123,7 @@ void NotificationWrapper::SetNotificationUpgrade() {
   for (const auto& timer : ProgressCokies::shop().upgrades) {
     if (!timer->ready) KeepSoonest(soonest, SecondsUntil(timer->timerStart.AddSeconds(timer->totalTime)));
   }
-  if (soonest) Remind(IDUPGRADECOMPLETE, "Car upgrade is done. Time for battle!", *soonest);
+  if (soonest) Remind(IDUPGRADECOMPLETE, kUpgradeText, *soonest);
 }
 
 void NotificationWrapper::SetNotificationOpenNextBox() {
@@ -145,7 +150,7 @@ void NotificationWrapper::SetNotificationMineFilled() {
     if (mine->isOpen)
       longest = std::max(longest, SecondsUntil(mine->lastPickup.AddHours(SCRMineConfig::kHoursToFill)));
   }
-  if (longest > 0) Remind(IDMINECOMPLETE, "Your mines are full. Take the reward now!", longest);
+  if (longest > 0) Remind(IDMINECOMPLETE, kMinesText, longest);
 }
 
 void NotificationWrapper::TestNotification(float seconds) {
@@ -163,8 +168,7 @@ void NotificationWrapper::RemindOfOffer(int minutesBefore) {
     return;
   const double delay = SecondsUntil(progress.TimeCloseMegaPack[kRemindedOffer].AddMinutes(-minutesBefore));
   if (!progress.ActiveMegapacks[kRemindedOffer] || delay <= 0) return;
-  const std::string text =
-      FillIn(MANLocalizationManager::GetWord("Temporary offer, remained * min."), minutesBefore);
+  const std::string text = FillIn(MANLocalizationManager::GetWord(kOfferText), minutesBefore);
   ScheduleNotification(IDTIMESPECIAL, text, TruncateToInt(delay));
 }
 
@@ -182,8 +186,7 @@ void NotificationWrapper::BossCarNotification() {
   const int fuelByThen =
       ProgressCokies::progressGame().countFuel + RoundToInt(*soonest / GlobalGame::Instance()->Cooldown());
   if (fuelByThen < KVGameConfig::GetNeedFuel(first)) return;
-  Remind(IDBOSSCARCOMPLETE, Random::Range(0, 2) == 0 ? kCarBuiltText : "Let’s try out your upgraded car!",
-         *soonest);
+  Remind(IDBOSSCARCOMPLETE, Random::Range(0, 2) == 0 ? kCarBuiltText : kTryCarText, *soonest);
 }
 
 }  // namespace karvoss

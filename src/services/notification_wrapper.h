@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/text/languages.h"
 
 namespace karvoss {
 
@@ -42,7 +43,7 @@ class NotificationWrapper : public Component {
   void OnFocus(bool focused) override;
 
  private:
-  void Remind(int id, std::string_view key, double delaySeconds);
+  void Remind(int id, const CodeText& key, double delaySeconds);
   void RemindOfOffer(int minutesBefore);
 
   void FuelNotification();

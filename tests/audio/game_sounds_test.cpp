@@ -8,6 +8,7 @@
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/controls/ui_slider.h"
 #include "vehicles/player/player_controlls.h"
+#include "vehicles/weapons/weapon.h"
 
 namespace karvoss {
 namespace {
@@ -167,6 +168,16 @@ TEST_F(GameSoundsTest, AButtonsOwnSoundTakesThePlaceOfItsClick) {
       RunFor(2.5);
     }
   }
+}
+
+// Weapons play their own shots and never raise the event; tests/play/audio/shot_sound.play fires one.
+TEST_F(GameSoundsTest, TheShotSoundAnswersTheShotEventOfItsGun) {
+  const Ref<Node> gun =
+      Build(R"({"template": "Cars/Guns/Shotgun", "SoundWeaponShotComponent": {"source": "OnMinigun"}})");
+  RunFrames(1);
+  EXPECT_THAT(Audible(), IsEmpty());
+  gun->Get<ACTWeapon>()->IsShoot(true);
+  EXPECT_THAT(Audible(), ElementsAre("Minigun"));
 }
 
 }  // namespace

@@ -63,15 +63,15 @@ TEST_F(HelpersTest, TheLanguageFollowsTheDeviceUntilThePlayerChooses) {
     Restart();
     EXPECT_EQ(MANLocalizationManager::Instance()->currentlyLanguageCode(), code) << culture;
   }
-  EXPECT_EQ(MANLocalizationManager::GetWord("* Hours"), "* h");
-  EXPECT_EQ(MANLocalizationManager::GetWord("no such key"), "");
-  EXPECT_EQ(MANLocalizationManager::GetWordOrKey("no such key"), "no such key");
+  EXPECT_EQ(MANLocalizationManager::GetWord(std::string_view("* Hours")), "* h");
+  EXPECT_EQ(MANLocalizationManager::GetWord(std::string_view("no such key")), "");
+  EXPECT_EQ(MANLocalizationManager::GetWordOrKey(std::string_view("no such key")), "no such key");
 
   std::string heard;
   MANLocalizationManager::Instance()->OnChangeLanguage +=
       Callback<Ref<MANLocalizationManager>>::Unowned([&](Ref<MANLocalizationManager> manager) {
         EXPECT_EQ(manager, MANLocalizationManager::Instance());
-        heard += MANLocalizationManager::GetWord("* Hours");
+        heard += MANLocalizationManager::GetWord(std::string_view("* Hours"));
       });
   MANLocalizationManager::Instance()->SaveNextAvailableLanguage(true);
   EXPECT_EQ(heard, "* hr");

@@ -6,9 +6,13 @@
 #include "platform/resources/resources.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
+#include "platform/text/languages.h"
 
 namespace karvoss {
 namespace {
+
+// As the game declares the keys that it writes itself; only this one has no text.
+const CodeText kUnwritten{"Nobody wrote this"};
 
 TEST(TableRules, EachBrokenRuleIsReportedWithItsPlace) {
   const std::map<std::string, std::string> files = {
@@ -40,7 +44,8 @@ TEST(TableRules, EachBrokenRuleIsReportedWithItsPlace) {
                           "\"lonely\" is missing in es-ES",
                           "\"* Hours\" is \"* hr\" in another file",
                           "\"blank.one\" is not written in en-US",
-                          "\"blank.one\" is not written in es-ES"};
+                          "\"blank.one\" is not written in es-ES",
+                          "\"Nobody wrote this\" that code asks for is missing in en-US"};
 
   Profile::OpenTemporary();
   std::vector<std::filesystem::path> folders = Resources::PackagedFolders();

@@ -66,7 +66,7 @@ class SoundWeaponShotComponent : public Component {
 
   void Gun_IsShoot(bool) { MusicManager::SetShotGun(source, soundVolume); }
 
-  KV_FIELDS(SoundWeaponShotComponent, Component, Gun, source, soundVolume);
+  KV_FIELDS(SoundWeaponShotComponent, Component, Gun, source, soundVolume, Gun_IsShoot);
 };
 
 KV_REGISTER(SoundPlayerComponent, SoundWeaponShotComponent);

@@ -41,7 +41,6 @@ void CheckPresence() {
                            "dump_Tutorial", "boss 1", "Epilogue1"}) {
     rules.Require(ConfigLoader::Dialogue(name), "there is no dialogue \"{}\"", name);
   }
-  for (const char* key : {"* Hours", "* Minutes", "* Seconds"}) rules.RequireText(key);
 }
 
 void CheckDialogues() {

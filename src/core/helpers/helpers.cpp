@@ -15,6 +15,9 @@ constexpr int kSixty = 60;
 constexpr int kFirstScoreBits = 8;
 constexpr int kFurtherScoreBits = 4;
 constexpr int kDecodedScores = 6;
+const CodeText kHours{"* Hours"};
+const CodeText kMinutes{"* Minutes"};
+const CodeText kSeconds{"* Seconds"};
 
 // The whole hours and minutes of a duration, in words. The forms differ in what they do about the seconds.
 class Duration {
@@ -23,11 +26,11 @@ class Duration {
       : hours(TruncateToInt(totalSeconds / (kSixty * kSixty))),
         minutes(TruncateToInt(totalSeconds / kSixty) % kSixty),
         seconds(std::fmod(totalSeconds, kSixty)) {
-    if (hours != 0) Say("* Hours", hours);
-    if (minutes != 0) Say("* Minutes", minutes);
+    if (hours != 0) Say(kHours, hours);
+    if (minutes != 0) Say(kMinutes, minutes);
   }
 
-  void Say(std::string_view key, int number) {
+  void Say(const CodeText& key, int number) {
     words_.push_back(FillIn(MANLocalizationManager::GetWord(key), number));
   }
   std::string Text() const { return Join(words_, " "); }
@@ -59,7 +62,7 @@ std::string Helpers::TimeToString(float value, bool emtyIfNull, bool withCeilSec
   Duration duration(value);
   const int seconds = withCeilSeconds ? CeilToInt(duration.seconds) : FloorToInt(duration.seconds);
   if (duration.hours == 0 && (seconds != 0 || duration.minutes == 0))
-    duration.Say("* Seconds", Clamp(seconds, 0, kSixty - 1));
+    duration.Say(kSeconds, Clamp(seconds, 0, kSixty - 1));
   return duration.Text();
 }
 
@@ -70,7 +73,7 @@ std::string Helpers::TimeToString(int value, bool) {
 std::string Helpers::TimeToString(double value) {
   if (value == 0) return "";
   Duration duration(value);
-  if (duration.hours == 0) duration.Say("* Seconds", CeilToInt(duration.seconds));
+  if (duration.hours == 0) duration.Say(kSeconds, CeilToInt(duration.seconds));
   return duration.Text();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/text/languages.h"
 
 namespace karvoss {
 
@@ -11,10 +12,14 @@ class MANLocalizationManager : public Component {
 
   static Ref<MANLocalizationManager> Instance();
 
-  // Empty for a missing key, quietly: `karvoss-tool check` reports the texts that content and tables lack.
+  // Empty for a missing key, quietly: `karvoss-tool check` reports the texts that content, tables and the
+  // CodeTexts name and that the languages lack.
   static std::string GetWord(std::string_view key);
   // The key itself when it has no text.
   static std::string GetWordOrKey(std::string_view key);
+  // A key that code writes is a CodeText, or the check would not know of it.
+  static std::string GetWord(const char* key) = delete;
+  static std::string GetWordOrKey(const char* key) = delete;
 
   std::string currentlyLanguageCode() const;
   std::vector<std::string> currentlyLanguageDatabase() const;

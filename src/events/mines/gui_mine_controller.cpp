@@ -24,6 +24,7 @@ namespace karvoss {
 namespace {
 
 constexpr float kFlyInDelay = 1;  // Seconds of game time.
+const CodeText kLocked{"COMPLETE LEVEL *"};
 constexpr PrizeSource kFromMine{
     .coinsReason = "add mine coins", .premiumReason = "add mine prem", .place = "mine"};
 
@@ -117,7 +118,7 @@ void GUIMineController::ShowLock(const MineShaft& mine) const {
   _levelParent->SetActive(isOpen);
   if (isOpen) return;
   _needOpenLevel->text =
-      FillIn(MANLocalizationManager::GetWord("COMPLETE LEVEL *"),
+      FillIn(MANLocalizationManager::GetWord(kLocked),
              ConfigLoader::TaskRelations()->Task(mine.Config().openAfterLevel)->indexMapNumber);
 }
 

@@ -78,6 +78,10 @@ bool GUIBossCarWindowController::ActiveEventMission() const {
 bool GUIBossCarWindowController::EventEnded() const { return !IsUnderWay(); }
 
 void GUIBossCarWindowController::Refresh() {
+  // Hiding the window rewinds a refusal that was still playing, and showing it would play the refusal again,
+  // for a start that the player has not tried this time.
+  _noCarAnimation->Rebind();
+  _noCarAnimation->SetEnabled(false);
   if (IsUnderWay()) {
     ShowBossCarEvents();
     ShowGameCar();

@@ -11,8 +11,8 @@ namespace karvoss {
 namespace {
 
 constexpr const char* KEYNOTSHOW = "keyNotShowWarningDizeDedevWindow";
-constexpr const char* KEYLOCDAYS = "* days";
-constexpr const char* KEYLOCONEDAY = "* day";
+const CodeText KEYLOCDAYS{"* days"};
+const CodeText KEYLOCONEDAY{"* day"};
 
 }  // namespace
 

@@ -19,13 +19,17 @@ namespace {
 
 using Self = GUIGarageBuyPanel;
 
+const CodeText kHours{"* Hours"};
+const CodeText kMinutes{"* Minutes"};
+const CodeText kSeconds{"* Seconds"};
+
 constexpr int kWinsBeforeSearch = 6;
 
 // Unlike the usual form, this one keeps the seconds beside hours.
 std::string FormatFullDuration(float duration) {
   const int seconds = TruncateToInt(duration);
-  const std::pair<const char*, int> units[] = {
-      {"* Hours", seconds / 3600 % 60}, {"* Minutes", seconds / 60 % 60}, {"* Seconds", seconds % 60}};
+  const std::pair<const CodeText&, int> units[] = {
+      {kHours, seconds / 3600 % 60}, {kMinutes, seconds / 60 % 60}, {kSeconds, seconds % 60}};
   std::vector<std::string> parts;
   for (const auto& [key, count] : units) {
     if (count != 0) parts.push_back(FillIn(MANLocalizationManager::GetWord(key), count));

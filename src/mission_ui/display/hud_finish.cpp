@@ -15,6 +15,11 @@
 #include "platform/ui/ui_text.h"
 
 namespace karvoss {
+namespace {
+
+const CodeText kBestTime{"BEST TIME"};
+
+}  // namespace
 
 void LogicHUDController::SetFinishWindow(Ending type, int, int countKills, float GameTime, bool WinOrLose,
                                          int ComboKills, int countEnemy, bool dm) {
@@ -54,7 +59,7 @@ void LogicHUDController::InitStatistik(Ending type, bool isWin, int countMoney, 
 }
 
 void LogicHUDController::SetFinishDM(float currentTime, float bestTime) {
-  SetSurvivalHeader(MANLocalizationManager::GetWord("BEST TIME"), currentTime == bestTime);
+  SetSurvivalHeader(MANLocalizationManager::GetWord(kBestTime), currentTime == bestTime);
 }
 
 void LogicHUDController::SetFinishDMKills(float currentTime, float bestTime) {

@@ -9,6 +9,12 @@
 #include "services/advert_wrapper.h"
 
 namespace karvoss {
+namespace {
+
+const CodeText kSelect{"SELECT"};
+const CodeText kWatch{"Watch AD"};
+
+}  // namespace
 
 KV_REGISTER(GUIFinishX2Video);
 
@@ -18,7 +24,7 @@ void GUIFinishX2Video::Init(int rewardValue) {
   _watchVideo->onClick.Clear();
   _watchVideo->onClick += {this, &GUIFinishX2Video::WatchVideo};
   const bool adFree = GlobalGame::Instance()->isNBO;
-  _txtWatch->text = MANLocalizationManager::GetWord(adFree ? "SELECT" : "Watch AD");
+  _txtWatch->text = MANLocalizationManager::GetWord(adFree ? kSelect : kWatch);
   SetShown({_txtDouble, _icoVideo}, !adFree);
   node->SetActive(true);
 }

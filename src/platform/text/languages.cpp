@@ -1,6 +1,7 @@
 #include "platform/text/languages.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "platform/log/log.h"
 #include "platform/resources/content_checks.h"
@@ -58,10 +59,20 @@ void CheckWritten(const Table& table, const std::string& code) {
   }
 }
 
+std::vector<std::string_view>& CodeKeys() {
+  static std::vector<std::string_view> keys;
+  return keys;
+}
+
 void CheckTranslations() {
   const std::vector<Language> languages = Languages::Supported();
   const Table original = ReadTable(languages.at(0).code);
   CheckWritten(original, languages[0].code);
+  // The translations are held to the original below. Several places may declare the same key.
+  for (const std::string_view key : std::set(CodeText::All().begin(), CodeText::All().end())) {
+    if (!original.contains(key))
+      Log::Error("The text \"{}\" that code asks for is missing in {}", key, languages[0].code);
+  }
   for (const Language& language : std::span(languages).subspan(1)) {
     const Table translation = ReadTable(language.code);
     CheckWritten(translation, language.code);
@@ -82,6 +93,9 @@ void CheckTranslations() {
 KV_CONTENT_CHECK(&CheckTranslations);
 
 }  // namespace
+
+CodeText::CodeText(std::string_view key) : key_(key) { CodeKeys().push_back(key); }
+std::span<const std::string_view> CodeText::All() { return CodeKeys(); }
 
 Event<> Languages::onChanged;
 KV_RESETS(currentCode, currentTable, Languages::onChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,20 @@ class Languages {
   static std::string SystemLanguage();
 
   static Event<> onChanged;
+};
+
+// The key of a text that code asks for by itself, where no content or table names it. Declare each at
+// namespace scope: the content check then finds the keys that the languages lack, which the player would
+// otherwise meet as empty texts.
+class CodeText {
+ public:
+  explicit CodeText(std::string_view key);
+  operator std::string_view() const { return key_; }
+
+  static std::span<const std::string_view> All();
+
+ private:
+  std::string_view key_;
 };
 
 }  // namespace karvoss

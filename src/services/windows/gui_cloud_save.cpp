@@ -8,6 +8,11 @@
 #include "services/game_wrapper.h"
 
 namespace karvoss {
+namespace {
+
+const CodeText kLevel{"Lvl*"};  // Followed by the number, not filled in.
+
+}  // namespace
 
 KV_REGISTER(GUICloudSave);
 
@@ -26,7 +31,7 @@ void GUICloudSave::Show() {
   SetConfirming(false);
   coinsNumber->SetNumber(GameWrapper::loadedLevelCoins);
   levelNumber->text =
-      fmt::format("{} {}", MANLocalizationManager::GetWord("Lvl*"), GameWrapper::countOpenLevels);
+      fmt::format("{} {}", MANLocalizationManager::GetWord(kLevel), GameWrapper::countOpenLevels);
 }
 
 void GUICloudSave::SetConfirming(bool confirming) {

@@ -66,6 +66,7 @@ bool Matches(Ref<Node> node, std::span<const PathStep> steps) {
   const PathStep& last = steps.back();
   if (node->name != last.name || (last.nth > 0 && NthOfItsName(node) != last.nth)) return false;
   if (steps.size() == 1) return true;
+  if (steps.size() == 2 && steps.front().name.empty()) return !node->Parent();  // "/Name" is a root.
   for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
     if (Matches(above, steps.first(steps.size() - 1))) return true;
   }

@@ -19,6 +19,7 @@ using Item = SCRShopMagazine::eTypeShopBuy;
 
 constexpr float kDimmed = 0.5f;
 constexpr float kSecondsPerHour = 3600;
+const CodeText kRemoveAds{"Remove ads!"};
 
 void ShowOneOfGroup(const std::vector<GUISlotMagazine::ObjectStruct>& objects,
                     SCRShopMagazine::eTypePurchases group, int index) {
@@ -60,7 +61,7 @@ void GUISlotMagazine::ShowItem(const SCRShopMagazine::ValuesShop& item, eTypePur
   if (isEndless) InfinityFuel->SetActive(true);
 
   if (item.type == Item::SkipAds) {
-    icon->value->text = MANLocalizationManager::GetWord("Remove ads!");
+    icon->value->text = MANLocalizationManager::GetWord(kRemoveAds);
   } else if (type != eTypePurchases::CarsBluePrints) {
     icon->value->SetNumber(item.value);
   }

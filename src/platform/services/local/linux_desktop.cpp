@@ -33,7 +33,7 @@ void LinuxDesktop::OpenUrl(const std::string& address) {
   // The opener would take anything else for an option or a file to run.
   if (!IsHttpUrl(address) && !address.starts_with("mailto:"))
     return Log::Warning("A link is no web or mail address.");
-  if (!connected) return Log::Info("A link was not opened, since the game has no window.");
+  if (!connected) return Log::Info("A link was not opened, since the game has no window: {}", address);
 
   std::string program = "xdg-open";
   std::string argument = address;

@@ -11,6 +11,7 @@ namespace karvoss {
 namespace {
 
 constexpr const char* kPlayerId = "local";
+const CodeText kPlayerName{"services.player"};
 
 std::string ScoreText(const GamesCatalogue::Board& board, std::optional<int64_t> best) {
   if (!best) return "-";
@@ -60,7 +61,7 @@ void LocalGamesService::SignIn(std::function<void(bool)> done) {
   });
 }
 
-PlayerAccount LocalGamesService::LocalUser() const { return {kPlayerId, Languages::Text("services.player")}; }
+PlayerAccount LocalGamesService::LocalUser() const { return {kPlayerId, Languages::Text(kPlayerName)}; }
 void LocalGamesService::LoadAchievements(std::function<void()> done) { Services::Reply(std::move(done)); }
 
 void LocalGamesService::IncrementTo(const std::string& achievement, int steps) {
