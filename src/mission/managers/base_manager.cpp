@@ -19,6 +19,7 @@
 #include "platform/scene/search.h"
 #include "platform/scene/templates.h"
 #include "vehicles/camera/camera_controller.h"
+#include "vehicles/camera/camera_preload_render.h"
 #include "vehicles/enemies/enemy_manager.h"
 #include "vehicles/enemies/enemy_shootable.h"
 #include "vehicles/player/player_controlls.h"
@@ -32,22 +33,37 @@ using GameState = MANGameManager::eStates;
 constexpr int kFrameRate = 60;
 constexpr float kSecondsBeforePausing = 1.5f;
 
+// A column far below the track, its cars far enough apart not to touch, and all of them in the view of a camera
+// that looks down it from above the first.
 void ParkPooledCars(const CarPoolEnemy& pool, bool active) {
-  float place = -1000;
+  constexpr float kFarBelow = -1000, kApart = 10;
+  float height = kFarBelow;
   for (const TypeCarInPool& kind : pool.Pool) {
     for (const DataPool& car : kind.stackGameObject) {
-      car.GO->SetPosition(Vec3(place));
+      car.GO->SetPosition(Vec3(kFarBelow, height, kFarBelow));
       car.GO->SetActive(active);
-      place -= 10;
+      height -= kApart;
     }
   }
 }
 
-// Shows every pooled enemy for one frame far from the track, so that none costs a hitch when it comes on.
+Ref<Node> FirstPooledCar(const CarPoolEnemy& pool) {
+  for (const TypeCarInPool& kind : pool.Pool) {
+    if (!kind.stackGameObject.empty()) return kind.stackGameObject.front().GO;
+  }
+  return nullptr;
+}
+
+// Shows every pooled enemy for one frame far from the track, and has the level's preloader draw them once, so
+// that none costs a hitch, in its start-up or its first draw, when it comes on.
 Routine WarmUpEnemyCars() {
   const Ref<CarPoolEnemy> pool = CarPoolEnemy::Instance();
   if (!pool) co_return;
   ParkPooledCars(*pool, true);
+  const Ref<Node> first = FirstPooledCar(*pool);
+  if (const Ref<CONCameraPreloadRender> preloader = SceneInstance<CONCameraPreloadRender>(); preloader && first) {
+    preloader->PreLoadObject(first);
+  }
   co_await EndOfFrame();
   ParkPooledCars(*pool, false);
 }

@@ -51,6 +51,8 @@ class Mesh {
   const Bounds& LocalBounds() const { return bounds_; }
   // Changes with every Set.
   uint64_t Version() const { return version_; }
+  // Whether it has been drawn, and so waits on the graphics card.
+  bool OnGpu() const { return gpu_ != nullptr; }
 
  private:
   friend struct GpuMesh;

@@ -1,29 +1,24 @@
-#include "platform/render/camera.h"
+#include "vehicles/camera/camera_preload_render.h"
+
 #include "platform/render/texture.h"
 
 namespace karvoss {
+namespace {
 
-// Draws an object once into a tiny picture, so that its meshes and materials are ready before it is seen.
-class CONCameraPreloadRender : public Component {
- public:
-  Ref<Camera> activeCamera;
+constexpr int kPixels = 32;
+constexpr float kHeight = 0.5f;
 
-  void OnCreate() override { activeCamera->targetTexture = Texture::RenderTarget(kPixels, kPixels); }
-
-  void PreLoadObject(Ref<Node> object) {
-    activeCamera->node->SetPosition(object->Position() + kUp * kHeight);
-    activeCamera->node->LookAt(object->Position(), kForward);
-    activeCamera->Render();
-    activeCamera->targetTexture.reset();
-  }
-
- private:
-  static constexpr int kPixels = 32;
-  static constexpr float kHeight = 0.5f;
-
-  KV_FIELDS(CONCameraPreloadRender, Component, activeCamera, PreLoadObject);
-};
+}  // namespace
 
 KV_REGISTER(CONCameraPreloadRender);
+
+void CONCameraPreloadRender::OnCreate() { activeCamera->targetTexture = Texture::RenderTarget(kPixels, kPixels); }
+
+void CONCameraPreloadRender::PreLoadObject(Ref<Node> object) {
+  activeCamera->node->SetPosition(object->Position() + kUp * kHeight);
+  activeCamera->node->LookAt(object->Position(), kForward);
+  activeCamera->Render();
+  activeCamera->targetTexture.reset();
+}
 
 }  // namespace karvoss

@@ -1,7 +1,10 @@
-// Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, and the
-// values of a material.
+// Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the values
+// of a material, and whether meshes have been made ready for drawing.
+#include <algorithm>
+
 #include "platform/particles/particle_system.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 #include "tool/play/on_screen.h"
 #include "tool/play/script.h"
@@ -32,6 +35,33 @@ Json MaterialValue(Words& words) {
 }
 
 KV_SCRIPT_QUERY("material", &MaterialValue);
+
+// Whether the renderer would be drawn if the top node's children, such as cars in a pool, were shown.
+bool ShownWithTop(const MeshRenderer& renderer, const Ref<Node>& top) {
+  if (!renderer.IsEnabled()) return false;
+  for (Ref<Node> node = renderer.node; node && node->Parent() != top; node = node->Parent()) {
+    if (!node->IsActive()) return false;
+  }
+  return true;
+}
+
+// `prepared PATH`: whether every mesh that the node's children would show has been drawn at least once.
+Json Prepared(Words& words) {
+  const Ref<Node> top = OnScreen::NodeAt(words.Text());
+  bool any = false;
+  for (const Ref<MeshRenderer>& renderer : top->GetAllInChildren<MeshRenderer>(Hidden::Include)) {
+    if (!renderer->mesh || !ShownWithTop(*renderer, top)) continue;
+    if (!renderer->mesh->OnGpu()) {
+      Log::Info("not yet drawn: {}", renderer->node->name);
+      return false;
+    }
+    any = true;
+  }
+  if (!any) throw Failure("no mesh there");
+  return true;
+}
+
+KV_SCRIPT_QUERY("prepared", &Prepared);
 
 }  // namespace
 }  // namespace karvoss
