@@ -65,6 +65,14 @@ Color FireTint(const Material& material) {
 
 Asset<Texture> MatCap() { return ShaderProperties::Global().GetTexture("_MatCap"); }
 
+// A pose that lags behind the mesh's own, given to its material by whoever moves it.
+Mat4 LastPose(const Material& material) { return material.GetMatrix("_LastPos"); }
+
+float FarthestReach(const Mesh& mesh) {
+  const Bounds box = mesh.LocalBounds();
+  return std::max(Length(glm::max(glm::abs(box.min), glm::abs(box.max))), kTiny);
+}
+
 }  // namespace
 
 MeshPainter::MeshPainter(bool software)
@@ -122,6 +130,7 @@ unsigned MeshPainter::Features(const MeshDraw& draw) const {
   if (material.shader == Shader::Upgrade) return features | kUpgrade;
   if (material.shader == Shader::Unlit) return features;
   if (material.shader == Shader::Game && MatCap()) features |= kMatCap;
+  if (LastPose(material) != Mat4{1}) features |= kInertia;
 
   const float nearest = view_->DepthOf(draw.bounds.Centre()) - view_->HalfDepthOf(draw.bounds);
   if (shadowed_ && draw.receivesShadows && nearest < lighting_->shadowDistance) {
@@ -154,6 +163,8 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
                 material.blend != Blend::Additive, material.twoSided});
   lit_.Set(Uniform::Rim, Rim(material));
   lit_.Set(Uniform::Fill, Fill(material));
+  lit_.Set(Uniform::LastPose, LastPose(material));
+  lit_.Set(Uniform::Inertia, Vec4{1 / FarthestReach(*draw.mesh), 0, 0, 0});
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {
