@@ -3,6 +3,7 @@
 #include "platform/render/gl/gpu_mesh.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shaders.h"
+#include "platform/render/gradient.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/time/time.h"
@@ -48,6 +49,18 @@ Vec4 Rim(const Material& material) {
 Vec4 Fill(const Material& material) {
   const Color shadow = material.GetColor("_ShadowColor");
   return {Vec3(Lerp(kWhite, shadow, shadow.a).ToVec4()), material.GetFloat("_Glossiness", kUsualGlossiness)};
+}
+
+// A ball of fire: "_RampOffset" runs its heat from cold (0.5) to white-hot (-0.5), "_Amount" is how soon
+// it is opaque as it heats, and "_Period", from "_StartOffset" on, makes it flicker.
+Color FireTint(const Material& material) {
+  static const Gradient kHeat{
+      {{0.35f, 0.1f, 0.07f}, {0.85f, 0.22f, 0.11f}, {1, 0.6f, 0.1f}, {1, 0.95f, 0.7f}}};
+  constexpr float kFlicker = 0.12f;
+  const float heat = Clamp01(0.5f - material.GetFloat("_RampOffset", 0.5f));
+  const float phase = material.GetFloat("_Period") * 2 * kPi + material.GetFloat("_StartOffset");
+  const Color color = kHeat.Evaluate(heat).Brightened(1 + kFlicker * std::sin(phase));
+  return color.WithAlpha(Clamp01(heat * material.GetFloat("_Amount", 1)));
 }
 
 Asset<Texture> MatCap() { return ShaderProperties::Global().GetTexture("_MatCap"); }
@@ -137,7 +150,8 @@ void MeshPainter::BindTextures(const Material& material, unsigned features) cons
 
 void MeshPainter::SetUniforms(const MeshDraw& draw) const {
   const Material& material = *draw.material;
-  const Color tint = material.color * draw.tint;
+  Color tint = material.color * draw.tint;
+  if (material.shader == Shader::Fire) tint = tint * FireTint(material);
   lit_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
   lit_.Set(Uniform::ToWorld, draw.toWorld);
   lit_.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
