@@ -3,6 +3,7 @@
 #include "mission/effects/off_screen_particle_camera.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/screen.h"
 #include "support/scene_test.h"
 
@@ -62,6 +63,32 @@ TEST_F(EffectsTest, AnAmbientColourLightsTheGroundWhileItIsEnabled) {
   red->SetActive(false);
   EXPECT_THAT(ground(), Looks(plain));
   EXPECT_GT(plain.g, 0.2f);
+}
+
+// The material runs through nine periods a second; a ball of fire heats over the first 2.5 and is gone
+// after 5.
+TEST_F(EffectsTest, ABallOfFireHeatsToWhiteAndBurnsOutAfterFivePeriods) {
+  constexpr double kPeriod = 1.0 / 9;
+  Graphics::OpenOffscreen();
+  Screen::SetSize(32, 32);
+  Build(R"({"position": [0, 0, -10], "Camera": {"orthographic": true, "clear": "Color"}})");
+  const Ref<Node> ball = Build(R"({"ExplosionAnim": {}, "MeshRenderer": {"mesh": {"box": 6},
+      "material": {"shader": "Fire", "blend": "Alpha", "glow": 1}}})");
+  const auto after = [&](double periods) {
+    RunFrames(1, periods * kPeriod);
+    return Graphics::Capture().GetPixel(16, 16);
+  };
+  EXPECT_THAT(after(0), Looks(kBlack));
+  const Color warm = after(1.25);
+  EXPECT_GT(warm.r, 0.7f);
+  EXPECT_LT(warm.b, 0.25f);
+  const Color hottest = after(1.25);
+  EXPECT_GT(hottest.g, 0.75f);
+  EXPECT_GT(hottest.b, 0.5f);
+  after(2.4);
+  EXPECT_TRUE(ball->IsActive());
+  EXPECT_THAT(after(0.2), Looks(kBlack));
+  EXPECT_FALSE(ball->IsActive());
 }
 
 }  // namespace

@@ -240,6 +240,26 @@ TEST_F(RaceTest, TheTutorialIsNeverPlayedAsAnEventMission) {
   EXPECT_EQ(MANLevelBuilder::TypeLevel, LevelType::normal);
 }
 
+// A developer opens a level scene with no mission chosen; the scene then lays out its own start and finish.
+TEST_F(RaceTest, ALevelOpenedWithoutAMissionPlaysTheEntryThatItsMarkerNames) {
+  WriteMission("{}");
+  for (const auto [showLevel, entry] : {std::pair{-1, 0}, {1, 0}, {3, 2}}) {
+    const std::string scene = fmt::format("Bare{}", showLevel);
+    WriteContent(scene + ".scene.json", fmt::format(R"({{"children": [
+        {{"name": "Mission", "template": "Levels/Frames/Race"}}, {{"name": "Entry", "ObjectInXmlActive": {{"showLevel": {}}}}},
+        {{"name": "Start", "tag": "Start", "position": [40, 1, 0]}}, {{"name": "Finish", "tag": "Finish", "position": [400, 0, 0]}},
+        {{"name": "Ground", "layer": "Ground", "BoxCollider": {{"centre": [200, -1, 0], "size": [600, 2, 40]}}}}]}})",
+                                                    showLevel));
+    MANLevelBuilder::taskId = -1;
+    ASSERT_TRUE(MANGameManager::LoadLevelScene(scene, false, true));
+    ASSERT_TRUE(RunUntil([] { return !MANGameManager::transiting; }));
+    ASSERT_TRUE(RunUntil([] { return MANBaseManager::Instance()->IsUnderWay(); }));
+    EXPECT_TRUE(MANLevelBuilder::testScene);
+    EXPECT_EQ(std::tuple(MANBaseManager::taskId, MANBaseManager::difficulty), std::tuple(0, entry))
+        << showLevel;
+  }
+}
+
 TEST_F(RaceTest, SurvivalRunsEveryWaveListInTurnAndGrowsHarderAfterEachRound) {
   WriteMission(R"({"task": "DeatchMatch"})", "", R"({"MANRaceManager": null, "MANEndlessMatch": {
       "possiblePositions": [[200, 2, 9], [300, 2, 9]], "startPosition": ".", "delayWave": 0.5, "waves": [

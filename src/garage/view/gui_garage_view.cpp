@@ -19,6 +19,7 @@
 #include "platform/ui/localized_text.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "vehicles/looks/skinner_controller.h"
 
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kAnimatedChild = 1;  // Of a car.
 constexpr float kDustFadeSeconds = 0.2f;
+// In layout units: how far the arrow to the back button reaches into the names, with a gap.
+constexpr float kWayBackRoom = 60;
 
 }  // namespace
 
@@ -107,6 +110,12 @@ void GUIGarageView::SetCarIdling(int position, bool idling) const {
   if (car->ChildCount() <= kAnimatedChild) return;
   if (const Ref<Animator> animator = car->Child(kAnimatedChild)->Get<Animator>())
     animator->SetEnabled(idling);
+}
+
+void GUIGarageView::SetTutorialArrowBack() const {
+  TutorialArrow->SetActive(true);
+  for (const Ref<Node>& name : NameCars->ChildrenView())
+    UiRect::Of(name)->SetMargin({.leftBottom = {kWayBackRoom, 0}});
 }
 
 Routine GUIGarageView::ColorParticle(Color colour) {

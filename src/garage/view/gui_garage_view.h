@@ -116,7 +116,8 @@ class GUIGarageView : public Component {
   void ShowLockedCar(int carIndex, bool show, int needLevel) const;
   void WraithMessageShow(int carIndex) const;
 
-  void SetTutorialArrowBack() const { TutorialArrow->SetActive(true); }
+  // Also moves the cars' names aside, since the arrow hangs below the back button, where they begin.
+  void SetTutorialArrowBack() const;
   // Fades the workshop's dust to another colour.
   Routine ColorParticle(Color colour);
 

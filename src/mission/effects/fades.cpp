@@ -7,6 +7,13 @@
 
 namespace karvoss {
 
+namespace {
+
+// Its own, since a shared stream drawn by an explosion's look would change the fight that follows it.
+RandomStream flames(0xF1A3E5);
+
+}  // namespace
+
 KV_REGISTER(AlphaActor, ExplosionAnim, AmbientColor);
 
 void AlphaActor::OnStart() {
@@ -34,7 +41,7 @@ void ExplosionAnim::OnEnable() {
   if (!mesh) mesh = node->Get<MeshRenderer>();
   currentTime_ = 0;
   mesh->OwnMaterial().SetFloat("_Amount", 2);
-  mesh->OwnMaterial().SetFloat("_StartOffset", Random::Range(0.f, 10.f));
+  mesh->OwnMaterial().SetFloat("_StartOffset", flames.Range(0.f, 10.f));
 }
 
 void ExplosionAnim::OnFrame() {

@@ -14,8 +14,9 @@
 namespace karvoss {
 
 // Normal is lit. Game adds a bright rim and the global "_MatCap". Hologram is see-through with scan lines,
-// Upgrade a solid bathed in the material's colour; in both "_Glossiness" is the strength of the rim.
-KV_ENUM(Shader, Normal, Game, Hologram, Upgrade, Unlit);
+// Upgrade a solid bathed in the material's colour; in both "_Glossiness" is the strength of the rim. Fire is
+// lit, and coloured by its heat: see FireTint.
+KV_ENUM(Shader, Normal, Game, Hologram, Upgrade, Unlit, Fire);
 
 KV_ENUM(Blend, Opaque, Alpha, Additive);
 

@@ -33,12 +33,31 @@ bool RunsOffTheScreen(const DisplayItem& item, const UiText& label) {
   return isOff(0) || isOff(label.text.size());
 }
 
+// In pixels.
+Rect DrawnBox(const DisplayItem& item) {
+  const Ref<UiText> label = item.graphic.As<UiText>();
+  const Rect local = label ? label->InkArea() : item.context.area;
+  return Between(LocalToScreen(item.graphic->node, local.min), LocalToScreen(item.graphic->node, local.max));
+}
+
+Rect Around(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
 }  // namespace
 
 std::optional<Rect> ScreenRectOf(Ref<Node> element) {
   if (!Canvas::RootOf(element)) return std::nullopt;
   const Rect area = UiRect::AreaOf(element);
   return Between(LocalToScreen(element, area.min), LocalToScreen(element, area.max));
+}
+
+std::optional<Rect> ShownAreaOf(Ref<Node> element) {
+  std::optional<Rect> shown;
+  for (const DisplayItem& item : CollectDisplayList()) {
+    if (!item.graphic->node->IsWithin(element) || !IsOnScreen(item)) continue;
+    const Rect box = DrawnBox(item);
+    shown = shown ? Around(*shown, box) : box;
+  }
+  return shown;
 }
 
 bool IsVisible(Ref<Node> element) {

@@ -13,6 +13,10 @@ class UiText;
 // In pixels; nothing for a node outside every canvas.
 std::optional<Rect> ScreenRectOf(Ref<Node> element);
 
+// In pixels, the box around what is drawn of the node and all below it: of a label, its letters alone.
+// Nothing when none of it is visible.
+std::optional<Rect> ShownAreaOf(Ref<Node> element);
+
 // Whether some graphic at or below the node is on screen, not masked away and not faded out. It may be
 // covered.
 bool IsVisible(Ref<Node> element);

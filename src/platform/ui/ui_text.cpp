@@ -18,6 +18,12 @@ bool UiText::Overflows() const {
   return !Block(area).FitsIn(RoomIn(area));
 }
 
+Rect UiText::InkArea() const {
+  const Rect area = UiRect::AreaOf(node);
+  const Vec2 topLeft = TopLeft(area), extent = Block(area).extent;
+  return {{topLeft.x, topLeft.y - extent.y}, {topLeft.x + extent.x, topLeft.y}};
+}
+
 Rect UiText::CaretAt(size_t index) const {
   const Rect area = UiRect::AreaOf(node);
   const TextBlock& block = Block(area);

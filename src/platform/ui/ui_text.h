@@ -33,6 +33,8 @@ class UiText : public UiGraphic, public UiArranger {
   float PreferredWidth() const;
   float PreferredHeight() const;
   bool Overflows() const;
+  // The box around its letters as they are drawn, in the node's coordinates.
+  Rect InkArea() const;
   // Where the caret stands before that character, in the node's coordinates. It has no width.
   Rect CaretAt(size_t index) const;
 

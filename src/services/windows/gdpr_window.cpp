@@ -23,6 +23,9 @@ void GDPRWindow::OnCreate() {
   noButton->onClick += {this, [this] { SetGDPR(true); }};
 }
 
+void GDPRWindow::OnEnable() { backEntry_.Set({this, &GDPRWindow::IgnoreBack}); }
+void GDPRWindow::OnDisable() { backEntry_.Clear(); }
+
 void GDPRWindow::ShowWindow(bool show) {
   if (!GlobalGame::Instance()->isNBO) node->SetActive(show);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
@@ -19,6 +20,14 @@ class GDPRWindow : public Component {
   void SetGDPR(bool gdpr);
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  // The question wants an answer, so the back key leaves it, and the screen below it, as they are.
+  void IgnoreBack() {}
+
+  BackKeyEntry backEntry_;
 
   KV_FIELDS(GDPRWindow, Component, yesButton, noButton);
 };

@@ -2,6 +2,7 @@
 
 #include "core/config/config_loader.h"
 #include "core/config/scr_skinner_settings.h"
+#include "mission/unwired/merge_meshes.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/over_time.h"
@@ -165,6 +166,13 @@ void CONSkinnerController::SetToGameShader() {
   ShaderProperties::Global().SetTexture("_MatCap", Settings().MatCapTexture);
   for (const Ref<MeshRenderer>& mesh : BeginWholeCarLook(false)) {
     Dress(*mesh, Settings().gameShader, kWhite).SetKeyword("USE_NORMAL", true);
+  }
+  Merge();
+}
+
+void CONSkinnerController::Merge() {
+  for (const Ref<MergeMeshes>& merger : mergeMeshes) {
+    if (merger) merger->Merge();
   }
 }
 

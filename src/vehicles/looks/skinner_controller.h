@@ -5,6 +5,7 @@
 namespace karvoss {
 
 class CONVehicleController;
+class MergeMeshes;
 class MeshRenderer;
 class ParticleSystem;
 struct SCRSkinnerSettings;
@@ -37,6 +38,7 @@ class CONSkinnerController : public Component {
   Ref<CONVehicleController> _vehicle;
   std::vector<Ref<ParticleSystem>> destroyParticleSystems;
   std::vector<WeaponObject> _weapons;
+  std::vector<Ref<MergeMeshes>> mergeMeshes;  // Asked to merge once the car wears the game's shader.
   Callback<> OnUpgradeComplete;
 
   void SetAllUpgrades(int dmg, int speed, int armor, int fuel);
@@ -55,6 +57,7 @@ class CONSkinnerController : public Component {
 
   void SetAllCarHolographic(bool set);
   void SetToGameShader();
+  void Merge();
   bool IsPulsing(Ref<MeshRenderer> mesh) const { return std::ranges::count(hologramMeshes, mesh) > 0; }
 
   // The purchase: the car rises and turns while its parts become solid.
@@ -86,7 +89,7 @@ class CONSkinnerController : public Component {
   bool animating_ = false;
 
   KV_FIELDS(CONSkinnerController, Component, dmg, speed, fuel, armor, weapon, _damageUp, _speedUp, _healthUp,
-            _fuelUp, _wheelsParent, _vehicle, destroyParticleSystems, _weapons);
+            _fuelUp, _wheelsParent, _vehicle, destroyParticleSystems, _weapons, mergeMeshes);
 };
 
 }  // namespace karvoss

@@ -65,12 +65,12 @@ void ExplosionCenter::MakeExplosion() {
   }
 }
 
-void ExplosionCenter::Push(RigidBody& body, float strength) const {
+void ExplosionCenter::Push(RigidBody& body, float strength) {
   constexpr float kTumble = 100;
   const Vec3 away = Normalized(body.Position() - transformation);
   body.AddForce((away == Vec3{} ? kRight : away) * strength, ForceMode::Impulse);
   if (useCustomTransform)
-    body.AddTorque(Normalized(Random::InsideUnitSphere()) * kTumble, ForceMode::Impulse);
+    body.AddTorque(Normalized(tumble_.InsideUnitSphere()) * kTumble, ForceMode::Impulse);
 }
 
 // The pieces go from both ends of the list towards its middle, the last just as the effect ends.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/maths/random.h"
 #include "platform/scene/component.h"
 
 namespace karvoss {
@@ -37,13 +38,16 @@ class ExplosionCenter : public Component {
   };
 
   Routine BlastAtEndOfFrame();
-  void Push(RigidBody& body, float strength) const;
+  void Push(RigidBody& body, float strength);
   Routine FadePieces();
 
   // Listed, so that a copy made in mid-blast knows where its pieces belong.
   std::vector<Piece> pieces_;
   float currentTime = 0;
   bool began = false;
+  // How pieces thrown at the camera tumble is only seen, so it leaves the game's own chance alone: a blast
+  // of scenery must not change how the rest of a mission goes.
+  RandomStream tumble_;
 
   KV_FIELDS(ExplosionCenter, Component, radius, power, damage, lifeTime, RangeExp, generShake,
             useCustomTransform, transformation, (pieces, pieces_));

@@ -83,6 +83,28 @@ TEST_F(LayoutTest, AScrollViewCanBeMeasuredAndMovedInTheCallThatShowsIt) {
   EXPECT_FLOAT_EQ(view->content->AnchoredPosition().x, -400);
 }
 
+// A label's box is often much wider than its words, which must not count as overlapping what lies beside
+// them.
+TEST_F(LayoutTest, TheShownAreaOfALabelIsItsLettersAndOfAGroupTheWholeOfWhatIsDrawn) {
+  const auto label = Add(R"({"template": "Kit/Label", "with": {"text": "Hi", "align": "TopLeft"},
+                             "UiRect": {"anchor": "BottomLeft", "size": [400, 100], "at": [100, 100]}})");
+  RunFrames(1);
+  const Rect letters = ShownAreaOf(label->node).value();
+  EXPECT_FLOAT_EQ(letters.min.x, 100);
+  EXPECT_LT(letters.max.x, 160);
+  EXPECT_FLOAT_EQ(letters.max.y, 200);
+  EXPECT_GT(letters.min.y, 160);
+
+  const auto group = Add(R"({"UiRect": {}, "children": [
+      {"UiRect": {"anchor": "BottomLeft", "size": 20, "at": [10, 10]}, "UiImage": {}},
+      {"UiRect": {"anchor": "BottomLeft", "size": 20, "at": [70, 40]}, "UiImage": {}},
+      {"UiRect": {"anchor": "BottomLeft", "size": 500, "at": [0, 0]}, "UiImage": {}, "active": false}]})");
+  RunFrames(1);
+  EXPECT_EQ(ShownAreaOf(group->node), (Rect{{10, 10}, {90, 60}}));
+  label->node->SetActive(false);
+  EXPECT_FALSE(ShownAreaOf(label->node));
+}
+
 TEST_F(LayoutTest, ALocalisedLabelKeepsWhatCodeWroteUntilTheLanguageChanges) {
   const auto label = Add(R"({"template": "Kit/Label", "with": {"key": "kit.yes"}})")->node->Get<UiText>();
   label->text += "!";

@@ -72,7 +72,12 @@ Json WriteGround(const Course& course, const Json& look) {
                                     {"position", ToJson({segment.from, 0})},
                                     {"children", strips}});
   }
-  return Json::Object{{"name", "Ground"}, {"layer", "Ground"}, {"children", segments}};
+  // The ground names itself as what the cars' spots of shadow fall on.
+  const Json::Object shadows{{"root", "."}};
+  return Json::Object{{"name", "Ground"},
+                      {"layer", "Ground"},
+                      {"MANShadowProjectionManager", shadows},
+                      {"children", segments}};
 }
 
 Json WriteScenery(const Course& course, const Json& look, uint64_t seed) {

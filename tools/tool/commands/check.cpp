@@ -12,9 +12,6 @@ const std::map<std::string, std::string, std::less<>> kUnplacedOnPurpose{
     {"GUIOfferWall", "the stand-ins of the outside services have no offer wall to open"},
     {"MoreGamesButton", "the stand-ins of the outside services have no other games to show"},
     {"TestScriptCanvas", "two timing probes that nothing calls and whose answers are thrown away"},
-    {"ObjectInXmlActive",
-     "the level builder reads it only in a level scene opened with no mission chosen, which "
-     "only a developer does"},
 };
 
 bool listUnplaced = false;

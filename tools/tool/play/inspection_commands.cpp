@@ -99,6 +99,10 @@ KV_SCRIPT_QUERY("text", [](Words& words) -> Json { return OnScreen::ShowsText(wo
 KV_SCRIPT_QUERY("visible", [](Words& words) -> Json { return OnScreen::IsVisible(words.Text()); });
 KV_SCRIPT_QUERY("tappable",
                 [](Words& words) -> Json { return OnScreen::TapPoint(words.Text()).has_value(); });
+KV_SCRIPT_QUERY("overlap", [](Words& words) -> Json {
+  const std::string first = words.Text();
+  return OnScreen::Overlap(first, words.Text());
+});
 KV_SCRIPT_QUERY("clipped", [](Words&) -> Json { return Join(OnScreen::ClippedTexts(), " | "); });
 KV_SCRIPT_QUERY("raw", [](Words&) -> Json { return Join(OnScreen::RawTexts(), " | "); });
 KV_SCRIPT_QUERY("dead-buttons", [](Words&) -> Json { return Join(OnScreen::DeadButtons(), " | "); });

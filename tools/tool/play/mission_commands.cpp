@@ -97,6 +97,7 @@ KV_SCRIPT_QUERY("tip", &ShownTip);
 KV_SCRIPT_QUERY("kills", [](Words&) -> Json { return dynamic_cast<MANRaceManager&>(Mission()).kills; });
 KV_SCRIPT_QUERY("enemies", [](Words&) -> Json { return Mission().enemyManager->CountEnemies(); });
 KV_SCRIPT_QUERY("aimed", &AimedEnemy);
+KV_SCRIPT_QUERY("entry", [](Words&) -> Json { return MANBaseManager::difficulty; });
 KV_SCRIPT_QUERY("under-way",
                 [](Words&) -> Json { return MANBaseManager::Instance() && Mission().IsUnderWay(); });
 

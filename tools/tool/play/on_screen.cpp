@@ -197,6 +197,16 @@ bool OnScreen::ShowsText(std::string_view words) {
                              [&](const std::string& text) { return Contains(Plain(text), Plain(words)); });
 }
 
+bool OnScreen::Overlap(std::string_view first, std::string_view second) {
+  const auto shownArea = [](std::string_view target) {
+    for (const Ref<Node>& node : Candidates(target)) {
+      if (const std::optional<Rect> area = ShownAreaOf(node)) return *area;
+    }
+    throw Failure("\"{}\" is not on screen", target);
+  };
+  return !shownArea(first).Intersection(shownArea(second)).IsEmpty();
+}
+
 std::vector<std::string> OnScreen::ClippedTexts() {
   std::vector<std::string> clipped;
   for (const ShownText& shown : VisibleTexts()) {

@@ -26,6 +26,9 @@ class OnScreen {
   static bool IsVisible(std::string_view target);
   // Whether some visible text contains these words.
   static bool ShowsText(std::string_view words);
+  // Whether what is drawn of the two targets overlaps, a text by its letters alone. Throws when either shows
+  // nothing, since they could then never overlap.
+  static bool Overlap(std::string_view first, std::string_view second);
   // The visible texts that do not fit their place.
   static std::vector<std::string> ClippedTexts();
   // The visible texts that look like a key that was never translated, or a gap that was never filled in.

@@ -3,6 +3,7 @@
 #include "platform/render/gl/gpu_mesh.h"
 #include "platform/render/gl/gpu_texture.h"
 #include "platform/render/gl/shaders.h"
+#include "platform/render/gradient.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/time/time.h"
@@ -50,7 +51,27 @@ Vec4 Fill(const Material& material) {
   return {Vec3(Lerp(kWhite, shadow, shadow.a).ToVec4()), material.GetFloat("_Glossiness", kUsualGlossiness)};
 }
 
+// A ball of fire: "_RampOffset" runs its heat from cold (0.5) to white-hot (-0.5), "_Amount" is how soon
+// it is opaque as it heats, and "_Period", from "_StartOffset" on, makes it flicker.
+Color FireTint(const Material& material) {
+  static const Gradient kHeat{
+      {{0.35f, 0.1f, 0.07f}, {0.85f, 0.22f, 0.11f}, {1, 0.6f, 0.1f}, {1, 0.95f, 0.7f}}};
+  constexpr float kFlicker = 0.12f;
+  const float heat = Clamp01(0.5f - material.GetFloat("_RampOffset", 0.5f));
+  const float phase = material.GetFloat("_Period") * 2 * kPi + material.GetFloat("_StartOffset");
+  const Color color = kHeat.Evaluate(heat).Brightened(1 + kFlicker * std::sin(phase));
+  return color.WithAlpha(Clamp01(heat * material.GetFloat("_Amount", 1)));
+}
+
 Asset<Texture> MatCap() { return ShaderProperties::Global().GetTexture("_MatCap"); }
+
+// A pose that lags behind the mesh's own, given to its material by whoever moves it.
+Mat4 LastPose(const Material& material) { return material.GetMatrix("_LastPos"); }
+
+float FarthestReach(const Mesh& mesh) {
+  const Bounds box = mesh.LocalBounds();
+  return std::max(Length(glm::max(glm::abs(box.min), glm::abs(box.max))), kTiny);
+}
 
 }  // namespace
 
@@ -109,6 +130,7 @@ unsigned MeshPainter::Features(const MeshDraw& draw) const {
   if (material.shader == Shader::Upgrade) return features | kUpgrade;
   if (material.shader == Shader::Unlit) return features;
   if (material.shader == Shader::Game && MatCap()) features |= kMatCap;
+  if (LastPose(material) != Mat4{1}) features |= kInertia;
 
   const float nearest = view_->DepthOf(draw.bounds.Centre()) - view_->HalfDepthOf(draw.bounds);
   if (shadowed_ && draw.receivesShadows && nearest < lighting_->shadowDistance) {
@@ -128,7 +150,8 @@ void MeshPainter::BindTextures(const Material& material, unsigned features) cons
 
 void MeshPainter::SetUniforms(const MeshDraw& draw) const {
   const Material& material = *draw.material;
-  const Color tint = material.color * draw.tint;
+  Color tint = material.color * draw.tint;
+  if (material.shader == Shader::Fire) tint = tint * FireTint(material);
   lit_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
   lit_.Set(Uniform::ToWorld, draw.toWorld);
   lit_.Set(Uniform::NormalToWorld, NormalMatrix(draw.toWorld));
@@ -140,6 +163,8 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
                 material.blend != Blend::Additive, material.twoSided});
   lit_.Set(Uniform::Rim, Rim(material));
   lit_.Set(Uniform::Fill, Fill(material));
+  lit_.Set(Uniform::LastPose, LastPose(material));
+  lit_.Set(Uniform::Inertia, Vec4{1 / FarthestReach(*draw.mesh), 0, 0, 0});
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

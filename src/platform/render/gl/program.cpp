@@ -7,9 +7,10 @@ namespace karvoss {
 namespace {
 
 constexpr const char* kFeatureMacros[] = {
-    "TEXTURED", "SHADOWED", "WIDE_SHADOW_FILTER", "POINT_LIT", "MAT_CAP", "HOLOGRAM", "UPGRADE"};
-constexpr const char* kUniformNames[] = {"toClip", "toWorld", "normalToWorld", "tint", "uvTransform",
-                                         "shade",  "surface", "rim",           "fill"};
+    "TEXTURED", "SHADOWED", "WIDE_SHADOW_FILTER", "POINT_LIT", "MAT_CAP", "HOLOGRAM", "UPGRADE", "INERTIA"};
+constexpr const char* kUniformNames[] = {"toClip",      "toWorld",  "normalToWorld", "tint",
+                                         "uvTransform", "shade",    "surface",       "rim",
+                                         "fill",        "lastPose", "inertia"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 constexpr int kLongestMessage = 2000;

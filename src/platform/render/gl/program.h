@@ -18,9 +18,23 @@ enum ShaderFeature : unsigned {
   kMatCap = 1 << 4,
   kHologram = 1 << 5,
   kUpgrade = 1 << 6,
+  kInertia = 1 << 7,
 };
 
-enum class Uniform { ToClip, ToWorld, NormalToWorld, Tint, UvTransform, Shade, Surface, Rim, Fill, Count };
+enum class Uniform {
+  ToClip,
+  ToWorld,
+  NormalToWorld,
+  Tint,
+  UvTransform,
+  Shade,
+  Surface,
+  Rim,
+  Fill,
+  LastPose,
+  Inertia,
+  Count
+};
 
 // One shader, compiled on demand for each set of features that is used.
 class Program {

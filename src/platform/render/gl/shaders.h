@@ -48,6 +48,8 @@ uniform vec4 surface;  // glow, haze, how much it covers what lies behind, two-s
 uniform vec4 rim;      // colour, power
 uniform vec4 fill;     // multiplies the light that does not come from the sun; w: "_Glossiness"
 uniform sampler2D matCap;
+uniform mat4 lastPose;  // "_LastPos": where the mesh was a moment ago, in its own frame
+uniform vec4 inertia;   // x: 1 / the greatest distance of a vertex from the mesh's origin
 
 out vec4 base;
 out vec4 sunlit;  // w: haze
@@ -58,8 +60,13 @@ out vec3 worldNormal;
 out vec3 pointAlbedo;
 
 void main() {
-  gl_Position = toClip * vec4(position, 1.0);
-  vec3 place = (toWorld * vec4(position, 1.0)).xyz;
+  vec3 own = position;
+#ifdef INERTIA
+  // The farther a vertex is from the origin, where the mesh is held, the more it trails behind.
+  own = mix(position, (lastPose * vec4(position, 1.0)).xyz, min(length(position) * inertia.x, 1.0));
+#endif
+  gl_Position = toClip * vec4(own, 1.0);
+  vec3 place = (toWorld * vec4(own, 1.0)).xyz;
   vec3 n = normalize(normalToWorld * normal);
   vec3 toEye = normalize(eye.xyz - place);
   if (surface.w > 0.0 && dot(n, toEye) < 0.0) n = -n;
