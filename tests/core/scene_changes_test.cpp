@@ -8,6 +8,7 @@
 #include "mission/level/level_builder.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -32,6 +33,7 @@ class SceneChangesTest : public CoreTest {
   SceneChangesTest() {
     for (const char* scene : {"Menu", "Level"})
       WriteContent(std::string(scene) + ".scene.json", R"({"children": []})");
+    Settings::SetInt("karvossGDPR", 1);  // Or the consent question would hold the back key.
     GlobalGame::Init();
   }
 

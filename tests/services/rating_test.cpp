@@ -3,6 +3,7 @@
 #include "platform/services/local/linux_desktop.h"
 #include "platform/services/review_service.h"
 #include "platform/storage/service_settings.h"
+#include "platform/storage/settings.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "services/rating/gui_rate_us.h"
 #include "services/rating/review_flow.h"
@@ -51,6 +52,7 @@ TEST_F(RatingTest, TheOwnWindowIsOnlyForWhenTheStoreFails) {
 TEST_F(RatingTest, FourStarsOpenTheStoreAndThreeAMail) {
   WriteContent("Config/CNFLinkSettings.json",
                R"({"type": "SCRLinkSettings", "androidLink": "https://store.example"})");
+  Settings::SetInt("karvossGDPR", 1);  // Or the consent question would keep its back-key entry.
   Boot();
   const auto desktop = std::make_shared<FakeDesktop>();
   Services::Replace<Desktop>(desktop);

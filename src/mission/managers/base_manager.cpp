@@ -33,8 +33,8 @@ using GameState = MANGameManager::eStates;
 constexpr int kFrameRate = 60;
 constexpr float kSecondsBeforePausing = 1.5f;
 
-// A column far below the track, its cars far enough apart not to touch, and all of them in the view of a camera
-// that looks down it from above the first.
+// A column far below the track, its cars far enough apart not to touch, and all of them in the view of a
+// camera that looks down it from above the first.
 void ParkPooledCars(const CarPoolEnemy& pool, bool active) {
   constexpr float kFarBelow = -1000, kApart = 10;
   float height = kFarBelow;
@@ -61,7 +61,8 @@ Routine WarmUpEnemyCars() {
   if (!pool) co_return;
   ParkPooledCars(*pool, true);
   const Ref<Node> first = FirstPooledCar(*pool);
-  if (const Ref<CONCameraPreloadRender> preloader = SceneInstance<CONCameraPreloadRender>(); preloader && first) {
+  if (const Ref<CONCameraPreloadRender> preloader = SceneInstance<CONCameraPreloadRender>();
+      preloader && first) {
     preloader->PreLoadObject(first);
   }
   co_await EndOfFrame();

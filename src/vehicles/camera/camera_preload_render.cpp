@@ -12,7 +12,9 @@ constexpr float kHeight = 0.5f;
 
 KV_REGISTER(CONCameraPreloadRender);
 
-void CONCameraPreloadRender::OnCreate() { activeCamera->targetTexture = Texture::RenderTarget(kPixels, kPixels); }
+void CONCameraPreloadRender::OnCreate() {
+  activeCamera->targetTexture = Texture::RenderTarget(kPixels, kPixels);
+}
 
 void CONCameraPreloadRender::PreLoadObject(Ref<Node> object) {
   activeCamera->node->SetPosition(object->Position() + kUp * kHeight);

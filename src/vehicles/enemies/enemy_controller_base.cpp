@@ -19,9 +19,9 @@ bool Blinks(const MeshRenderer& part) {
   return !isWheel && part.CurrentMaterial().GetFloat(kRimPower, kInfinity) != kInfinity;
 }
 
-// While the enemy is the target, each part that blinks wears a copy of its paint. The paint comes back however the
-// blink ends, the target moving on or the enemy being hidden, so that a car taken from the pool again, or one whose
-// paint something else drives, such as a boss's, is not left at some moment of the pulse.
+// While the enemy is the target, each part that blinks wears a copy of its paint. The paint comes back
+// however the blink ends, the target moving on or the enemy being hidden, so that a car taken from the pool
+// again, or one whose paint something else drives, such as a boss's, is not left at some moment of the pulse.
 class BorrowedPaints {
  public:
   explicit BorrowedPaints(const std::vector<Ref<MeshRenderer>>& parts) {

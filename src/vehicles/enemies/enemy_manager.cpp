@@ -50,8 +50,8 @@ void MANEnemyManager::Init(Ref<CONPlayerControlls> player, const Enemies& enemie
   CONEnemyControllerBase::difficultyByCompanion = 1;
   for (const auto& enemy : enemies) AddEnemy(enemy->node, false);
 
-  // The first weapon is only the car's reference: the mission's gunner, mounted after this, hides it unless it is
-  // theirs, and a hidden gun never aims. So the aim is followed on whichever gun the car shows.
+  // The first weapon is only the car's reference: the mission's gunner, mounted after this, hides it unless
+  // it is theirs, and a hidden gun never aims. So the aim is followed on whichever gun the car shows.
   for (const Ref<ACTWeapon>& weapon : player->node->GetAllInChildren<ACTWeapon>(Hidden::Include)) {
     weapon->changedTarget.RemoveOwnedBy(this);
     weapon->changedTarget += {this, &MANEnemyManager::PlayerChangedTarget};

@@ -1,5 +1,5 @@
-// Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the values
-// of a material, and whether meshes have been made ready for drawing.
+// Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the
+// values of a material, and whether meshes have been made ready for drawing.
 #include <algorithm>
 
 #include "platform/particles/particle_system.h"
