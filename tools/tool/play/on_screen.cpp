@@ -17,6 +17,7 @@
 #include "platform/ui/pointer/pointers.h"
 #include "platform/ui/ui_queries.h"
 #include "platform/ui/ui_text.h"
+#include "tool/play/world_view.h"
 
 namespace karvoss {
 namespace {
@@ -200,7 +201,8 @@ bool OnScreen::ShowsText(std::string_view words) {
 bool OnScreen::Overlap(std::string_view first, std::string_view second) {
   const auto shownArea = [](std::string_view target) {
     for (const Ref<Node>& node : Candidates(target)) {
-      if (const std::optional<Rect> area = ShownAreaOf(node)) return *area;
+      const std::optional<Rect> area = Canvas::RootOf(node) ? ShownAreaOf(node) : DrawnAreaInWorld(node);
+      if (area && !area->IsEmpty()) return *area;
     }
     throw Failure("\"{}\" is not on screen", target);
   };
