@@ -86,6 +86,12 @@ void AddPiece(Course& course, std::string name, std::string argument = "") {
   course.pieces.push_back({std::move(name), {course.ground.End(), 0, 0}, std::move(argument)});
 }
 
+// A piece may stand further on than the cursor, on ground that later beats lay.
+void ReadPiece(Phrase& words, Course& course) {
+  AddPiece(course, words.Take());
+  if (words.TakeIf("ahead")) course.pieces.back().place.x += words.TakeNumber();
+}
+
 void ReadSlope(Phrase& words, Course& course, float direction) {
   const float length = words.TakeNumber();
   course.ground.Slope(length, direction * words.TakeIfNumber().value_or(length / 9));
@@ -120,7 +126,7 @@ void ReadBeat(const std::string& beat, Course& course) {
       {"health", [](Phrase& w, Course& c) { AddPickup("Health", w, c); }},
       {"rockets", [](Phrase& w, Course& c) { AddPickup("Rockets", w, c); }},
       {"prop", ReadProps},
-      {"piece", [](Phrase& w, Course& c) { AddPiece(c, w.Take()); }},
+      {"piece", ReadPiece},
       {"say", [](Phrase& w, Course& c) { AddPiece(c, "say", w.Take()); }},
       {"weather", [](Phrase& w, Course& c) { AddPiece(c, "weather", w.Take()); }},
       {"clear", [](Phrase& w, Course& c) { AddPiece(c, "clear", w.Take()); }},
