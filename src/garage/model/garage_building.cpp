@@ -110,6 +110,7 @@ void GUIGarageModel::BluePrintCheck() {
   if (!HasAllBlueprints(currentCar) || car.building) return;
   car.building = true;
   car.constructTime = Clock::UtcNow().AddSeconds(KVGameConfig::GetConstructTime(currentCar));
+  ProgressCokies::Commit();
   Build();
 }
 
@@ -165,6 +166,7 @@ void GUIGarageModel::SetCarBought() {
   car.building = false;
   if (CarConfig(currentCar).CarIsFullUpgrade) car.SetAllLevels(ProgressCokies::Shop::Car::kHighestLevel);
   GlobalGame::Instance()->UpdateMaxCapacity();
+  ProgressCokies::Commit();
 
   ChangedCar(showCurrentCar, currentCar != 0);
   particleUpd->Replay();
