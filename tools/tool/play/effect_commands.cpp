@@ -2,6 +2,7 @@
 // values of a material, and whether meshes have been made ready for drawing.
 #include <algorithm>
 
+#include "mission/managers/base_manager.h"
 #include "platform/particles/particle_system.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -20,7 +21,18 @@ Ref<T> Find(Words& words) {
   return found;
 }
 
-KV_SCRIPT_COMMAND("set-time-scale", [](Words& words) { Time::SetScale(static_cast<float>(words.Number())); });
+// A mission's manager sets the game's pace every frame, so there the word sets the mission's own pace too,
+// which holds until the game changes it (as a revive does) or the word comes again. 0 stops time as a pause
+// does.
+void SetTimeScale(Words& words) {
+  const auto scale = static_cast<float>(words.Number());
+  if (scale < 0) throw Failure("a pace is 0 or more");
+  Time::SetScale(scale);
+  const Ref<MANBaseManager> mission = MANBaseManager::Instance();
+  if (mission && scale > 0) mission->SetTimeScale(scale);
+}
+
+KV_SCRIPT_COMMAND("set-time-scale", &SetTimeScale);
 KV_SCRIPT_QUERY("particles",
                 [](Words& words) -> Json { return Find<ParticleSystem>(words)->ParticleCount(); });
 
