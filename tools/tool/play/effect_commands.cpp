@@ -1,6 +1,6 @@
 // Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the
-// values of a material, the spots that fall on a mesh, whether meshes have been made ready for drawing, and how
-// much of a piece is in view.
+// values of a material, the spots that fall on a mesh, whether meshes have been made ready for drawing, and
+// how much of a piece is in view.
 #include <algorithm>
 
 #include "mission/managers/base_manager.h"
