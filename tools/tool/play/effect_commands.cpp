@@ -1,12 +1,16 @@
 // Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the
-// values of a material, and whether meshes have been made ready for drawing.
+// values of a material, the spots that fall on a mesh, and whether meshes have been made ready for drawing.
 #include <algorithm>
 
 #include "mission/managers/base_manager.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_draw.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/projector.h"
+#include "platform/render/running.h"
 #include "tool/play/on_screen.h"
 #include "tool/play/script.h"
 
@@ -47,6 +51,24 @@ Json MaterialValue(Words& words) {
 }
 
 KV_SCRIPT_QUERY("material", &MaterialValue);
+
+// `spots-on PATH`: the corners of the soft spots that the running projectors lay on the renderer's meshes, as
+// a camera that sees them all would draw them.
+Json SpotsOn(Words& words) {
+  const Ref<MeshRenderer> renderer = Find<MeshRenderer>(words);
+  std::vector<MeshDraw> draws;
+  renderer->AddMeshes(draws);
+  DrawList spots;
+  for (const Ref<Projector>& projector : Running<Projector>::All()) {
+    if (!projector->FallsOn(renderer->node)) continue;
+    for (const MeshDraw& draw : draws) {
+      if (draw.receivesShadows) projector->AddSpot(spots, draw);
+    }
+  }
+  return static_cast<int>(spots.Vertices().size());
+}
+
+KV_SCRIPT_QUERY("spots-on", &SpotsOn);
 
 // Whether the renderer would be drawn if the top node's children, such as cars in a pool, were shown.
 bool ShownWithTop(const MeshRenderer& renderer, const Ref<Node>& top) {
