@@ -21,10 +21,6 @@ constexpr float kGatheringSeconds = GUIDamageNumber::ANIMTIME / 2;
 constexpr float kLeavingSeconds = 0.3f;  // Until then a figure still covers the next one's start.
 constexpr float kLineHeight = 36;        // Of a figure, in layout units.
 
-// Its own chance, so that how many figures a fight shows does not change what happens in it.
-RandomStream scatter(0xF16E5);
-KV_RESETS(scatter);
-
 }  // namespace
 
 KV_REGISTER(GUIDamageNumber);
@@ -36,7 +32,7 @@ void GUIDamageNumber::RegisterObj(Ref<Node> target, Ref<UiRect> parent, Ref<Came
   target_ = target;
   isBullet_ = typeDamage == eTypeDamage::Bullet;
   elapsed_ = 0;
-  Show(int64_t{damage} + scatter.Range(-kSpread, kSpread));
+  Show(int64_t{damage} + Random::Range(-kSpread, kSpread));
   _needText->color = isBullet_ ? _normalColor : _expColor;
   Start(Leap(target, parent, camera));
 }
@@ -58,7 +54,7 @@ void GUIDamageNumber::Show(int64_t value) {
 }
 
 Routine GUIDamageNumber::Leap(Ref<Node> target, Ref<UiRect> parent, Ref<Camera> camera) {
-  const Vec2 reach{scatter.Range(-kWidestLeap, kWidestLeap), scatter.Range(kLowestLeap, kHighestLeap)};
+  const Vec2 reach{Random::Range(-kWidestLeap, kWidestLeap), Random::Range(kLowestLeap, kHighestLeap)};
   while (elapsed_ < ANIMTIME && target && camera) {
     elapsed_ += Time::Delta();
     const float t = elapsed_ / ANIMTIME;
