@@ -33,7 +33,7 @@ constexpr int kSurvivalRunsWithHint = 3;
 constexpr int kWinsBeforeRating = 5;
 constexpr float kAmbienceDelay = 0.2f;
 constexpr float kEventCarDelay = 1;
-constexpr float kRatingDelay = 2.5f;        // Of an idle yard.
+constexpr float kRatingDelay = 2.5f;        // After the hub starts.
 constexpr float kYardSettleSeconds = 0.5f;  // One screen often opens as another closes.
 
 // A rating prompt is on its way: it waits, across the player's other scenes, for an idle yard.
@@ -53,20 +53,22 @@ std::string BlueprintOfStat(std::string_view stat) {
   return stat == "Armor" || stat == "Fuel" || stat == "Damage" ? fmt::format("BluePrint{}", stat) : "";
 }
 
-bool IsYardIdle() {
-  const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance();
-  return hub && hub->IsYardIdle();
-}
-
-Routine UntilYardIdleFor(float seconds) {
-  for (float idle = 0; idle < seconds;) {
+// Until a hub has been up for `hubAge` seconds and its yard has stood idle for the last moment of them.
+Routine UntilYardSettles(float hubAge) {
+  Ref<LogicCrossMenu> hub;
+  for (float age = 0, idle = 0; age < hubAge || idle < kYardSettleSeconds;) {
     co_await NextFrame();
-    idle = IsYardIdle() ? idle + Time::UnscaledDelta() : 0;
+    if (const Ref<LogicCrossMenu> now = LogicCrossMenu::Instance(); now != hub) {
+      hub = now;
+      age = idle = 0;
+    }
+    age += Time::UnscaledDelta();
+    idle = hub && hub->IsYardIdle() ? idle + Time::UnscaledDelta() : 0;
   }
 }
 
 Routine OpenRatingWindow() {
-  co_await UntilYardIdleFor(kYardSettleSeconds);
+  co_await UntilYardSettles(0);
   LogicCrossMenu::Instance()->ShowRatingWindow();
 }
 
@@ -74,10 +76,10 @@ Routine OpenRatingWindow() {
 void OpenRatingWindowSoon() { MANGameManager::instance()->Start(OpenRatingWindow()); }
 
 // It runs on the game manager, which outlives the hub: a player who leaves the yard first, for a screen or a
-// mission, is asked once the yard has stood idle that long again, and until then the saved flag keeps the
-// rating due. The hub itself may lead on to another screen within its first second.
+// mission, is asked in a later visit, and until then the saved flag keeps the rating due. A hub may lead on
+// to another screen within its first second, so the delay counts in the hub that asks.
 Routine AskForRating() {
-  co_await UntilYardIdleFor(kRatingDelay);
+  co_await UntilYardSettles(kRatingDelay);
   ratingPending = false;
   ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   progress.ShowRateUs = false;
