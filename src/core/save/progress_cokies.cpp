@@ -10,6 +10,7 @@
 #include "core/save/new_game.h"
 #include "core/save/open_after_update.h"
 #include "core/save/progress_game.h"
+#include "core/save/save_notice.h"
 #include "core/save/shop.h"
 #include "platform/scene/search.h"
 #include "platform/time/clock.h"
@@ -88,6 +89,7 @@ ProgressCokies::Levels& ProgressCokies::GetLevels(LevelType type) {
 
 void ProgressCokies::Initialize() {
   MendLostRecords();
+  SaveNotice::TellOfLoading(FieldsLoadedAs(LoadResult::Restored), FieldsLoadedAs(LoadResult::Unreadable));
   if (!progressGame().progressSet) {
     ResetProgress();
     GlobalGame::UpdateUserProperty("cohort_day", std::stoi(Clock::UtcNow().Format("yyyyMMdd")), true);
@@ -100,7 +102,8 @@ void ProgressCokies::Initialize() {
 
 // The other records are playable as they are made, or after the fix-ups.
 void ProgressCokies::MendLostRecords() {
-  const bool walletLoaded = ResultOf("_shop") == LoadResult::Loaded;
+  const LoadResult wallet = ResultOf("_shop");
+  const bool walletLoaded = wallet == LoadResult::Loaded || wallet == LoadResult::Restored;
   if (walletLoaded && ResultOf("_progress") == LoadResult::Unreadable) NewGame::ReplaceLostProgress();
   if (!walletLoaded && progressGame().progressSet) NewGame::ReplaceLostWallet();
 }

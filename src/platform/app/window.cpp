@@ -51,6 +51,14 @@ void StartVideo() {
   }
 }
 
+}  // namespace
+
+void ShowFailureWindow(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+namespace {
+
 void SetIcon(SDL_Window* window, const std::string& file) {
   const std::optional<std::string> svg = Resources::ReadText(file);
   if (!svg) return;
