@@ -19,7 +19,6 @@
 #include "platform/app/application.h"
 #include "platform/render/camera.h"
 #include "platform/scene/search.h"
-#include "platform/time/clock.h"
 #include "platform/ui/controls/ui_button.h"
 #include "services/game_wrapper.h"
 #include "services/rating/review_flow.h"
@@ -161,7 +160,7 @@ void LogicCrossMenu::ShowNewEventCar() {
 }
 
 void LogicCrossMenu::RollDay() {
-  if (ProgressCokies::gamesMission().beginDate.Date() == Clock::Today()) return;
+  if (!ProgressCokies::gamesMission().IsNewDay()) return;
   GUIUpperPanel::ShowDayWarning = true;
   ProgressCokies::gamesMission().Refresh();
   ProgressCokies::HalloweenEvent().Refresh();
