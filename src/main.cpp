@@ -67,5 +67,6 @@ int main(int argc, char** argv) try {
   return 0;
 } catch (const std::exception& error) {
   fmt::print(stderr, "karvoss: {}\n", error.what());
+  karvoss::ShowFailureWindow("Karvoss cannot run", error.what());
   return 1;
 }

@@ -7,12 +7,18 @@
 #include <thread>
 
 #include "core/core_test.h"
+#include "core/save/achievements.h"
+#include "core/save/save_notice.h"
 #include "core/save/shop.h"
 #include "platform/maths/random.h"
+#include "platform/scene/search.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/settings_store.h"
+#include "platform/ui/controls/ui_button.h"
+#include "platform/ui/ui_text.h"
+#include "support/ordinary_user.h"
 
 namespace karvoss {
 namespace {
@@ -64,7 +70,23 @@ class SaveOnDiskTest : public CoreTest {
     setrlimit(RLIMIT_FSIZE, full ? &nothing : &usual);
   }
 
+  // Turns over the bits of every occurrence of the text, as a failing disk might.
+  static void Damage(const fs::path& file, std::string_view text) {
+    std::string bytes = ReadWholeFile(file).value();
+    for (size_t at = bytes.find(text); at != std::string::npos; at = bytes.find(text, at + 1)) {
+      for (char& byte : std::span(bytes).subspan(at, text.size())) byte = static_cast<char>(~byte);
+    }
+    WriteFileAtomically(file, bytes);
+  }
+
+  // What the save's notice says, or nothing while it is hidden.
+  static std::string Told() {
+    const Ref<SaveNotice> notice = FindFirst<SaveNotice>();
+    return notice ? notice->message->text : "";
+  }
+
   const fs::path folder_ = Scratch() / "profile";
+  const fs::path file_ = folder_ / "settings.db";
 };
 
 TEST_F(SaveOnDiskTest, AGameKilledAtAnyMomentStartsAgainWithItsLastSavedProgress) {
@@ -112,6 +134,60 @@ TEST_F(SaveOnDiskTest, AFullDiskLosesOnlyWhatItCouldNotTakeAndIsWrittenOnceThere
   FillDisk(false);
   RunFor(6);
   EXPECT_THAT(SettingsStore(folder_ / "settings.db").All().at(kShopKey), HasSubstr("<money>300</money>"));
+}
+
+TEST_F(SaveOnDiskTest, ADamagedRecordIsMendedFromTheGoodCopyOrLostAndThePlayerToldOnce) {
+  Launch();
+  Earn(5000);
+  Win(0);
+  Restart();
+  Profile::Close();
+  Damage(file_, "<money>");
+  Damage(file_, "<Achievements>");
+  Damage(folder_ / "settings.db.good", "<Achievements>");
+  const std::string damaged = ReadWholeFile(file_).value();
+  for (const char* field : {"_shop", "_achivs"}) {
+    ExpectError("Deserialization save error");
+    ExpectError(fmt::format("error read save {} ", field));
+  }
+
+  Launch();
+  EXPECT_EQ(Save::shop().money, 5000);
+  EXPECT_TRUE(Mission(0).won);
+  EXPECT_EQ(Save::achivs().Magnat.currentCount, 0);
+  EXPECT_THAT(Told(), testing::AllOf(HasSubstr("mended from its spare copy: coins, gems and cars."),
+                                     HasSubstr("could not be mended, so it starts again: achievements."),
+                                     HasSubstr(folder_.string())));
+  EXPECT_EQ(ReadWholeFile(folder_ / "settings.db.damaged-1"), damaged);
+  RunFor(1);
+  EXPECT_THAT(SettingsStore(file_).All().at(kShopKey), HasSubstr("<money>5000</money>"));
+  Launch();
+  EXPECT_EQ(Told(), "");
+  EXPECT_FALSE(fs::exists(folder_ / "settings.db.damaged-2"));
+}
+
+TEST_F(SaveOnDiskTest, AFolderThatCannotBeWrittenIsToldToThePlayerOnce) {
+  Launch();
+  Restart();
+  Profile::Close();
+  fs::permissions(Scratch(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+  for (const char* file : {"settings.db", "lock"}) fs::permissions(folder_ / file, fs::perms::all);
+  fs::permissions(folder_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_EXIT(
+      {
+        BecomeAnOrdinaryUser();
+        Launch();
+        Earn(100);
+        RunFor(1);
+        const std::string first = Told();
+        FindFirst<SaveNotice>()->ok->onClick();
+        RunFor(12);
+        fmt::print(stderr, "told: {}\nagain: \"{}\"\n", first, Told());
+        _exit(0);
+      },
+      testing::ExitedWithCode(0),
+      "told: Your progress cannot be saved: the folder .*/profile cannot be written\\..*\nagain: \"\"");
+  fs::permissions(folder_, fs::perms::all);
 }
 
 TEST_F(SaveOnDiskTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyPlayed) {

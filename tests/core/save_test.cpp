@@ -60,8 +60,10 @@ class SaveTest : public CoreTest {
     return texts;
   }
 
+  // With no good copy to mend it from.
   void RestartWithDamaged(const std::string& key) {
     Restart();
+    std::filesystem::remove(Profile::File("settings.db.good"));
     const std::string cut = Settings::GetString(key).substr(0, 40);
     Settings::SetString(key, cut);
     ExpectError("Deserialization save error");

@@ -31,8 +31,10 @@ TEST_F(RenderingTest, LayerButtonsFlipTheWorkingMaskAlsoWhileAllIsHidden) {
   EXPECT_TRUE(test->CullAll());
   test->SetCullAll(!test->CullAll());
   EXPECT_EQ(Mask(), all & ~LayerMask::Of({"Water"}).bits);
-  test->SetMask("Decor");  // No such layer.
-  EXPECT_EQ(Mask(), all & ~LayerMask::Of({"Water"}).bits);
+  test->SetMask("Decor");
+  EXPECT_EQ(Mask(), all & ~LayerMask::Of({"Water", "Decor"}).bits);
+  test->SetMask("Clouds");  // No such layer.
+  EXPECT_EQ(Mask(), all & ~LayerMask::Of({"Water", "Decor"}).bits);
 }
 
 TEST_F(RenderingTest, ExplosionsGoOffOneByOneInFrontOfTheCamera) {

@@ -48,5 +48,32 @@ TEST_F(AtlasTest, MeshesMoveIntoTheirOwnPartOfTheAtlas) {
   }
 }
 
+// Around its part of the atlas a picture goes on as it repeats, so that what is filtered in at its edges is
+// its own far edge, as on the picture alone, and never its neighbour.
+TEST_F(AtlasTest, EachPictureRepeatsIntoABorderOfItsOwn) {
+  constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
+  Image striped(64, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 64; ++x) striped.SetPixel(x, y, y < 8 ? kBlue : x < 32 ? kRed : kGreen);
+  }
+  const MergeMeshes::Materials materials{Painted(48, kWhite), Painted(8, kWhite)};
+  materials[1]->texture = std::make_shared<Texture>(std::move(striped));
+  const auto renderer = Build("{}")->Add<MeshRenderer>();
+  renderer->material = materials[1];
+  renderer->mesh = std::make_shared<Mesh>(MeshData{.vertices = {{0, 0, 0}}, .indices = {}, .uv = {{0, 0}}});
+  const Ref<MergeMeshes> merger = Build("{}")->Add<MergeMeshes>();
+  merger->MergeMaterials(materials, {renderer});
+
+  const Image& atlas = merger->textureAtlas->Pixels();
+  const Vec2 corner = renderer->mesh->Data().uv.at(0) * float(MergeMeshes::kAtlasSize);
+  const auto at = [&](int x, int y) { return atlas.GetPixel(int(corner.x) + x, int(corner.y) + y); };
+  EXPECT_EQ(at(-16, 20), kGreen) << "the right edge, repeated to the left";
+  EXPECT_EQ(at(5, -1), kRed) << "the bottom row, repeated above";
+  EXPECT_EQ(at(5, 32), kBlue) << "the top row, repeated below";
+  EXPECT_EQ(at(64 + 15, 20), kRed) << "the left edge, repeated to the right";
+  EXPECT_EQ(int(corner.x) % 16, 0);
+  EXPECT_EQ(int(corner.y) % 16, 0);
+}
+
 }  // namespace
 }  // namespace karvoss

@@ -1,6 +1,8 @@
+#include "audio/audio.h"
 #include "core/app/man_game_manager.h"
 #include "mission/mission_test.h"
 #include "mission/unwired/cinematics_manager.h"
+#include "platform/input/input.h"
 #include "platform/scene/scenes.h"
 #include "platform/time/time.h"
 #include "vehicles/camera/camera_controller.h"
@@ -18,10 +20,11 @@ class CinematicTest : public MissionTest {
   }
 };
 
-// The level's own car drives by itself while the camera eases onto it from behind; its wreck leads to the
-// garage.
+// The level's own car drives by itself while the camera eases onto it from behind, and the mission's start
+// brings in the music; its wreck leads to the garage.
 TEST_F(CinematicTest, TheScenesCarDrivesOffAndItsWreckLeadsToTheGarage) {
   Save::progressGame().TutorialPassed = true;
+  Input::SetMultiTouch(false);  // As the hub's top bar leaves it.
   ASSERT_TRUE(MANLevelBuilder::LoadLevel(0, LevelType::normal, false));
   ASSERT_TRUE(RunUntil([] {
     return !MANGameManager::transiting && MANBaseManager::Instance() &&
@@ -42,6 +45,9 @@ TEST_F(CinematicTest, TheScenesCarDrivesOffAndItsWreckLeadsToTheGarage) {
   };
   EXPECT_NEAR(shiftAt(0), -15, 0.1);
   EXPECT_NEAR(shiftAt(5.5), -7.5, 0.1);
+  EXPECT_TRUE(Audio::isBackgroundMusicPlaying());
+  EXPECT_NEAR(Audio::musicVolume(), Save::progressGame().musicVolume, 0.01);
+  EXPECT_TRUE(Input::MultiTouch());
   EXPECT_NEAR(shiftAt(10.95), 0, 0.1) << "then the usual framing takes over";
   EXPECT_GT(star->node->Position().x, 60) << "it drove off";
 

@@ -101,6 +101,33 @@ TEST_F(SceneryTest, GameTriggersTellCarsApartAndFinishTheirMove) {
   EXPECT_EQ(root->Child(0)->LocalScale().x, 2);
 }
 
+// The lid slides once: a second car that enters the volume during the slide neither speeds it up nor starts
+// it again.
+TEST_F(SceneryTest, ALidSlidesAtItsOwnPaceHoweverManyEnterItsVolume) {
+  std::vector<std::vector<float>> slides;
+  for (const int cars : {1, 2}) {
+    const Ref<Node> root = Build(R"({"children": [{"name": "Lid"},
+        {"BoxCollider": {"size": [1, 4, 4], "isTrigger": true},
+         "TransformChanging": {"CollideLayers": "Player", "Target": "Lid", "FinishPos": [3, 0, 0], "_Time": 1}}]})");
+    for (int i = 0; i < cars; ++i) {
+      const Ref<Node> car = Build(fmt::format(R"({{"layer": "Player", "position": [{}, 0, 0],
+          "RigidBody": {{"useGravity": false}}, "BoxCollider": {{"size": 0.5}}}})",
+                                              -1 - 0.6f * i),
+                                  root);
+      car->Get<RigidBody>()->SetVelocity({4, 0, 0});
+    }
+    std::vector<float>& slide = slides.emplace_back();
+    for (int frame = 0; frame < 90; ++frame) {
+      RunFrames(1);
+      slide.push_back(root->Child(0)->Position().x);
+    }
+    EXPECT_FLOAT_EQ(slide.back(), 3);
+    root->Destroy();
+  }
+  for (size_t frame = 0; frame < slides[0].size(); ++frame)
+    ASSERT_NEAR(slides[1][frame], slides[0][frame], 0.01f) << "frame " << frame;
+}
+
 TEST_F(SceneryTest, AFingerRestsOnAHalfOrSwipesOnce) {
   std::vector<std::string> heard;
   const Ref<InputHelper> input = eye->Add<InputHelper>();

@@ -172,6 +172,7 @@ TEST_F(EnemyTest, AGhostDrainsUntilTheNitroAndComesBackWhole) {
     enemyManager->KillAllGhost();
     EXPECT_FALSE(ghost->node->IsActive());
   }
+  EXPECT_EQ(enemyManager->GhostsKilled(), 2) << "each death of the pooled ghost once";
 }
 
 TEST_F(EnemyTest, TheGhostBossLosesAGunEachStageAndItsDeathWins) {

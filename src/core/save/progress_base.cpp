@@ -1,7 +1,9 @@
 #include "core/save/progress_base.h"
 
 #include "core/helpers/find.h"
+#include "platform/storage/profile.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/settings_store.h"
 
 namespace karvoss::Norvane::Progress {
 
@@ -39,6 +41,14 @@ ProgressBase::LoadResult ProgressBase::ResultOf(std::string_view fieldName) cons
   return FindBy(fields_, &StoredField::name, fieldName)->result;
 }
 
+std::vector<std::string> ProgressBase::FieldsLoadedAs(LoadResult result) const {
+  std::vector<std::string> names;
+  for (const StoredField& field : fields_) {
+    if (field.result == result) names.push_back(field.name);
+  }
+  return names;
+}
+
 std::string ProgressBase::FullTypeName(const StoredField& field) const {
   return fmt::format("{}+{}", ClassName(), field.typeName);
 }
@@ -59,8 +69,24 @@ ProgressBase::LoadResult ProgressBase::Load(const StoredField& field) const {
                FullTypeName(field));
     Log::Error("error read save {} error {}", field.name, error.what());
     Settings::SetString(KeyOfUnreadable(key), text);
-    return LoadResult::Unreadable;
+    // Before the next write mends the file, and the good copy with it.
+    Profile::Store().KeepDamagedCopy();
+    return TakeFromGoodCopy(field, key, text) ? LoadResult::Restored : LoadResult::Unreadable;
   }
+}
+
+bool ProgressBase::TakeFromGoodCopy(const StoredField& field, const std::string& key,
+                                    std::string_view damaged) {
+  const std::optional<std::string> spare = Profile::Store().FromGoodCopy(key);
+  if (!spare || *spare == damaged) return false;
+  try {
+    field.fromText(*spare);
+  } catch (const std::exception& error) {
+    Log::Warning("The good copy of {} cannot be read either: {}", key, error.what());
+    return false;
+  }
+  Log::Warning("{} was taken from the good copy of the save.", key);
+  return true;
 }
 
 void ProgressBase::Write(const StoredField& field) const {

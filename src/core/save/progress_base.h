@@ -9,7 +9,8 @@
 namespace karvoss::Norvane::Progress {
 
 // A component whose records live in the settings store, each as XML under "Owner+Type+field". They are loaded
-// once, and written then and at every scene load, pause, resume and quit.
+// once, and written then and at every scene load, pause, resume and quit. A record that cannot be read is
+// taken from the store's good copy when that holds it readable.
 class ProgressBase : public Component {
  public:
   void OnCreate() override;
@@ -46,8 +47,11 @@ class ProgressBase : public Component {
   // Runs once, right after loading.
   virtual void Initialize() {}
 
-  enum class LoadResult { Missing, Loaded, Unreadable };
+  // Restored: unreadable, and taken from the good copy. Unreadable: lost, and started afresh.
+  enum class LoadResult { Missing, Loaded, Restored, Unreadable };
   LoadResult ResultOf(std::string_view fieldName) const;
+  // In the order of storing.
+  std::vector<std::string> FieldsLoadedAs(LoadResult result) const;
 
  private:
   struct StoredField {
@@ -63,6 +67,7 @@ class ProgressBase : public Component {
   std::string FullTypeName(const StoredField& field) const;
   std::string KeyOf(const StoredField& field) const;
   LoadResult Load(const StoredField& field) const;
+  static bool TakeFromGoodCopy(const StoredField& field, const std::string& key, std::string_view damaged);
   void Write(const StoredField& field) const;
   void OnSceneLoaded(const std::string& scene, LoadMode mode);
 

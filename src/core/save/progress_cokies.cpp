@@ -10,7 +10,9 @@
 #include "core/save/new_game.h"
 #include "core/save/open_after_update.h"
 #include "core/save/progress_game.h"
+#include "core/save/save_notice.h"
 #include "core/save/shop.h"
+#include "platform/scene/frames.h"
 #include "platform/scene/search.h"
 #include "platform/time/clock.h"
 #include "services/advert_wrapper.h"
@@ -18,6 +20,15 @@
 
 namespace karvoss {
 namespace {
+
+bool commitDue = false;
+KV_RESETS(commitDue);
+
+void CommitWhenDue() {
+  if (std::exchange(commitDue, false)) ProgressCokies::Save();
+}
+
+KV_SYSTEM(Phase::EndOfFrame, &CommitWhenDue);
 
 void OnCloudSaveFound() {
   Log::Info("Saved Data available");
@@ -60,6 +71,7 @@ ProgressCokies::~ProgressCokies() = default;
 Ref<ProgressCokies> ProgressCokies::GetInstance() { return PersistentInstance<ProgressCokies>("_progress"); }
 ProgressCokies::Records& ProgressCokies::records() { return *GetInstance()->records_; }
 void ProgressCokies::Save() { GetInstance()->SaveAll(); }
+void ProgressCokies::Commit() { commitDue = true; }
 
 ProgressCokies::Shop& ProgressCokies::shop() { return records().shop; }
 ProgressCokies::Levels& ProgressCokies::levels() { return records().levels; }
@@ -88,6 +100,7 @@ ProgressCokies::Levels& ProgressCokies::GetLevels(LevelType type) {
 
 void ProgressCokies::Initialize() {
   MendLostRecords();
+  SaveNotice::TellOfLoading(FieldsLoadedAs(LoadResult::Restored), FieldsLoadedAs(LoadResult::Unreadable));
   if (!progressGame().progressSet) {
     ResetProgress();
     GlobalGame::UpdateUserProperty("cohort_day", std::stoi(Clock::UtcNow().Format("yyyyMMdd")), true);
@@ -100,7 +113,8 @@ void ProgressCokies::Initialize() {
 
 // The other records are playable as they are made, or after the fix-ups.
 void ProgressCokies::MendLostRecords() {
-  const bool walletLoaded = ResultOf("_shop") == LoadResult::Loaded;
+  const LoadResult wallet = ResultOf("_shop");
+  const bool walletLoaded = wallet == LoadResult::Loaded || wallet == LoadResult::Restored;
   if (walletLoaded && ResultOf("_progress") == LoadResult::Unreadable) NewGame::ReplaceLostProgress();
   if (!walletLoaded && progressGame().progressSet) NewGame::ReplaceLostWallet();
 }

@@ -9,9 +9,10 @@ namespace karvoss {
 
 KV_REGISTER(MANShadowProjectionManager, ACTProjectorReceiver, ProjectorFollower);
 
+// Whatever a car drives on takes its spot: the ground, and the ledges, decks and heaves on the Ground layer.
 void MANShadowProjectionManager::CreateProjectionReceiver(Projector& projector) const {
   projector.receiverRoot = root;
-  projector.ignoreLayers = {~LayerMask::Of({"Water", "Obs"}).bits};
+  projector.ignoreLayers = {~LayerMask::Of({"Water", "Obs", "Ground"}).bits};
 }
 
 void ACTProjectorReceiver::OnStart() {

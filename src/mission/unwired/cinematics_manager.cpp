@@ -30,11 +30,13 @@ void MANCinematicsManager::OnCreate() {
   Start(PlayMusic());
 }
 
+// The base's start brings in the music and lets several fingers press at once. It comes after the silence, in
+// place of a start of the music of its own: run at the first frame as well, the music would rise, fall silent
+// and rise again.
 Routine MANCinematicsManager::PlayMusic() {
   co_await Seconds(kSilenceSeconds);
   Audio::SetMusicVolume(0);
-  MusicManager::SetGameMusic();
-  co_await FadeMusicIn(TimeUpMusic, Pace::Real);
+  MANBaseManager::OnMissionStart();
 }
 
 void MANCinematicsManager::CreatePlayerCar() {

@@ -28,8 +28,6 @@ class MANCinematicsManager : public MANBaseManager {
   Routine EaseCameraOntoCar();
   Routine EndScene();
 
-  float TimeUpMusic = 1.5f;  // Seconds of fade-in.
-
   KV_FIELDS(MANCinematicsManager, MANBaseManager, cameraShift);
 };
 

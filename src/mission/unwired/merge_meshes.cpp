@@ -13,7 +13,15 @@ namespace {
 constexpr int kAtlasSize = MergeMeshes::kAtlasSize;
 constexpr int kBlankSize = 64;
 
-// In rows, the tallest first. The rectangles are in pixels; nothing when the pictures do not fit.
+// Each picture is laid in the atlas with a border of this many pixels in which it goes on as it repeats, so
+// that filtering and the smaller mipmap levels read near its edges what they read on the picture alone, and
+// not its neighbour. Borders and pictures begin on multiples of it, so the mipmap levels down to a texel of
+// this size hold no two pictures in one texel.
+constexpr int kGutter = 16;
+
+int RoundedUp(float pixels) { return int(std::ceil(pixels / kGutter)) * kGutter; }
+
+// In rows, the tallest first. The rectangles are the pictures' own, in pixels; nothing when they do not fit.
 std::optional<std::vector<Rect>> Arrange(const std::vector<Image>& pictures) {
   std::vector<size_t> order(pictures.size());
   std::iota(order.begin(), order.end(), 0);
@@ -23,14 +31,26 @@ std::optional<std::vector<Rect>> Arrange(const std::vector<Image>& pictures) {
   Vec2 corner{};
   float top = 0;
   for (const size_t i : order) {
-    const Vec2 size(pictures[i].Width(), pictures[i].Height());
-    if (corner.x + size.x > kAtlasSize) corner = {0, top};
-    places[i] = {corner, corner + size};
-    top = std::max(top, places[i].max.y);
-    if (size.x > kAtlasSize || top > kAtlasSize) return std::nullopt;
-    corner.x += size.x;
+    const Vec2 picture(pictures[i].Width(), pictures[i].Height());
+    const Vec2 cell(RoundedUp(picture.x + 2 * kGutter), RoundedUp(picture.y + 2 * kGutter));
+    if (corner.x + cell.x > kAtlasSize) corner = {0, top};
+    places[i] = {corner + float(kGutter), corner + float(kGutter) + picture};
+    top = std::max(top, corner.y + cell.y);
+    if (cell.x > kAtlasSize || top > kAtlasSize) return std::nullopt;
+    corner.x += cell.x;
   }
   return places;
+}
+
+// The picture at (x, y), and its repetition all round it for the width of a border.
+void PasteRepeating(Image& atlas, const Image& picture, int x, int y) {
+  const auto wrap = [](int at, int size) { return ((at % size) + size) % size; };
+  for (int row = -kGutter; row < picture.Height() + kGutter; ++row) {
+    for (int column = -kGutter; column < picture.Width() + kGutter; ++column) {
+      atlas.SetPixel(x + column, y + row,
+                     picture.GetPixel(wrap(column, picture.Width()), wrap(row, picture.Height())));
+    }
+  }
 }
 
 Image Halved(const Image& picture) {
@@ -54,7 +74,7 @@ std::vector<Rect> Pack(std::vector<Image> pictures, Image& atlas) {
   std::vector<Rect> uvs;
   for (size_t i = 0; i < pictures.size(); ++i) {
     const Rect& place = (*places)[i];
-    atlas.Paste(pictures[i], int(place.min.x), int(place.min.y));
+    PasteRepeating(atlas, pictures[i], int(place.min.x), int(place.min.y));
     uvs.push_back({place.min / float(kAtlasSize), place.max / float(kAtlasSize)});
   }
   return uvs;

@@ -66,11 +66,14 @@ void LogicHUDController::DisableBoosterParent() {
   for (const Ref<Node>& indicator : HUD->Boosters) SetShown(ParentOf(indicator), false);
 }
 
+// The nitro buttons and the track stand outside the four corners, and a level that is only watched has no
+// use for either.
 void LogicHUDController::DisableHud() {
-  SetShown({ParentOf(HUD->CountRockets), HUD->LeftDown, HUD->LeftUp, HUD->RightDown, HUD->RightUp,
-            HUD->AnimationFuel, HUD->VisibleTimer, HUD->AnimatorTimer, HUD->Pause, HUD->AnimationKills,
-            ParentOf(HUD->HpBarImage), ParentOf(HUD->TaskParent)},
-           false);
+  SetShown(
+      {ParentOf(HUD->CountRockets), HUD->LeftDown, HUD->LeftUp, HUD->RightDown, HUD->RightUp,
+       HUD->AnimationFuel, HUD->VisibleTimer, HUD->AnimatorTimer, HUD->Pause, HUD->AnimationKills,
+       ParentOf(HUD->HpBarImage), ParentOf(HUD->TaskParent), nitro, nitroSwipe, ParentOf(HUD->ProgressBar)},
+      false);
 }
 
 void LogicHUDController::SetTutorialHUD() {

@@ -51,6 +51,14 @@ void StartVideo() {
   }
 }
 
+}  // namespace
+
+void ShowFailureWindow(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+namespace {
+
 void SetIcon(SDL_Window* window, const std::string& file) {
   const std::optional<std::string> svg = Resources::ReadText(file);
   if (!svg) return;
@@ -88,8 +96,9 @@ void WindowOptions::SetSize(std::string_view text) {
   height = ParseInt(sides.back()).value_or(0);
   if (sides.size() != 2 || width < kSmallestWidth || height < kSmallestHeight ||
       std::max(width, height) > kLargestSide) {
-    throw Failure("\"{}\" is no window size: write it like 1280x720, and at least {}x{}.", text,
-                  kSmallestWidth, kSmallestHeight);
+    throw Failure(
+        "\"{}\" is no window size: write it like 1280x720, at least {}x{} and at most {} on a side.", text,
+        kSmallestWidth, kSmallestHeight, kLargestSide);
   }
 }
 

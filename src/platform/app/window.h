@@ -22,6 +22,10 @@ struct WindowOptions {
   void SetSize(std::string_view text);
 };
 
+// Tells of a failure that ends the game in a window of its own, since a game started from the desktop has no
+// terminal to print it on. Returns once the player has closed it, or at once when there is no display.
+void ShowFailureWindow(const std::string& title, const std::string& message);
+
 // The desktop window: it shows the frames and turns the desktop's events into input, focus, pause and quit.
 class Window {
  public:

@@ -22,6 +22,26 @@ bool WriteToDisk(const std::filesystem::path& path, std::string_view bytes) {
   return fsync(file.Number()) == 0;
 }
 
+// A rename lasts through a power cut only once the folder that holds the name is on the disk too. Some file
+// systems cannot sync a folder; as the database does, the write then counts as done.
+void SyncFolder(const std::filesystem::path& folder) {
+  const FileDescriptor handle(
+      open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (handle.IsOpen()) fsync(handle.Number());
+}
+
+// Each folder that it makes is lasting too.
+void MakeFolders(const std::filesystem::path& folder) {
+  std::error_code ignored;
+  std::filesystem::path existing = folder;
+  while (!existing.empty() && !std::filesystem::exists(existing, ignored)) existing = existing.parent_path();
+  if (!std::filesystem::create_directories(folder, ignored)) return;
+  for (std::filesystem::path made = folder; made != existing && made.has_relative_path();
+       made = made.parent_path()) {
+    SyncFolder(made.parent_path());
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
@@ -37,10 +57,10 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
+  MakeFolders(path.parent_path());
   const std::filesystem::path draft = path.string() + ".new";
-  if (WriteToDisk(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return;
+  if (WriteToDisk(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0)
+    return SyncFolder(path.parent_path());
   const std::string reason = std::strerror(errno);
   unlink(draft.c_str());
   throw Failure("Cannot write {}: {}", path.string(), reason);

@@ -38,7 +38,7 @@ class OpenProfile {
           "Karvoss is already running with the profile {}; close it, or use another with --profile.",
           folder_.string());
     }
-    store_.emplace(folder_ / "settings.db");
+    Store();
   }
 
   ~OpenProfile() {
@@ -48,9 +48,16 @@ class OpenProfile {
   }
 
   const fs::path& Folder() const { return folder_; }
-  SettingsStore& Store() { return *store_; }
+  SettingsStore& Store() {
+    if (!store_) store_.emplace(folder_ / "settings.db");
+    return *store_;
+  }
   void Flush() {
-    if (!temporary_) store_->Flush();
+    if (store_ && !temporary_) store_->Flush();
+  }
+  void CloseStore() {
+    if (store_) store_->Flush();
+    store_.reset();
   }
 
  private:
@@ -93,6 +100,8 @@ void Profile::Close() {
   if (current) current->Flush();
   current.reset();
 }
+
+void Profile::CloseStore() { Current().CloseStore(); }
 
 const fs::path& Profile::Folder() { return Current().Folder(); }
 SettingsStore& Profile::Store() { return Current().Store(); }

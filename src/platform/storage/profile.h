@@ -21,6 +21,9 @@ class Profile {
   static void OpenTemporary();
   // Writes what is pending and releases the lock.
   static void Close();
+  // Writes what is pending and closes the settings store, as a game that ends does; its next use reads it
+  // from the disk again. For a test that changes the save's files between two runs.
+  static void CloseStore();
 
   // With no profile open, these open a temporary one.
   static const std::filesystem::path& Folder();

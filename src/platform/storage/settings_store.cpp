@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/log/log.h"
 #include "platform/storage/files.h"
 
@@ -21,9 +24,10 @@ using Row = std::vector<std::string>;
 
 class SettingsStore::Database {
  public:
-  explicit Database(const fs::path& file) {
+  explicit Database(const fs::path& file, bool readOnly = false) {
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
     connection_.reset(opened);
     Require(status);
     // Somebody may be looking at the file with another program.
@@ -50,6 +54,9 @@ class SettingsStore::Database {
   // Harmless when the failure has already ended the transaction.
   void RollBack() { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
 
+  // Of the last failure.
+  Problem LastProblem() const { return problem_; }
+
  private:
   static Row ReadRow(sqlite3_stmt* statement) {
     Row row;
@@ -60,29 +67,49 @@ class SettingsStore::Database {
     return row;
   }
 
-  void Require(int status) const {
+  void Require(int status) {
     if (status == SQLITE_OK) return;
     const char* reason = sqlite3_errmsg(connection_.get());
+    problem_ = ProblemOf(status);
     // The statements are fixed, so a plain error means that the table is not what it should be.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
       throw Damage("{}", reason);
     throw Failure("{}", reason);
   }
 
+  Problem ProblemOf(int status) const {
+    // The system's error is only that of this failure when the database went to the disk for it.
+    const bool fromDisk = status == SQLITE_IOERR || status == SQLITE_CANTOPEN;
+    const int error = fromDisk ? sqlite3_system_errno(connection_.get()) : 0;
+    if (status == SQLITE_FULL || error == ENOSPC || error == EDQUOT || error == EFBIG)
+      return Problem::DiskFull;
+    if (status == SQLITE_READONLY || status == SQLITE_PERM || error == EACCES || error == EPERM ||
+        error == EROFS)
+      return Problem::ReadOnly;
+    return Problem::Other;
+  }
+
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
+  Problem problem_ = Problem::None;
 };
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
-  // At most three rounds: the file, its good copy, an empty store.
-  for (;;) {
-    try {
-      Load();
-      return;
-    } catch (const Damage& damage) {
-      SetDamagedFileAside(damage.what());
-    } catch (const std::exception& failure) {
-      throw Failure("The save {} cannot be opened ({}).", file_.string(), failure.what());
+  try {
+    if (!fs::exists(file_) && fs::exists(Beside(".good"))) {
+      Log::Warning("The save {} is missing; using the last good copy.", file_.string());
+      RestoreGoodCopy();
     }
+    // At most three rounds: the file, its good copy, an empty store.
+    for (;;) {
+      try {
+        Load();
+        return;
+      } catch (const Damage& damage) {
+        SetDamagedFileAside(damage.what());
+      }
+    }
+  } catch (const std::exception& failure) {
+    throw Failure("The save {} cannot be opened ({}).", file_.string(), failure.what());
   }
 }
 
@@ -90,7 +117,7 @@ SettingsStore::~SettingsStore() = default;
 
 void SettingsStore::Load() {
   // Once there is a good copy, a file without the table has been cut short, not left half made.
-  const bool established = fs::exists(file_) && fs::exists(Beside(".good"));
+  const bool established = !startedAfresh_ && fs::exists(file_) && fs::exists(Beside(".good"));
   database_ = std::make_unique<Database>(file_);
   const std::string verdict = database_->Run("PRAGMA integrity_check(1)").at(0).at(0);
   if (verdict != "ok") throw Damage("{}", verdict);
@@ -98,22 +125,65 @@ void SettingsStore::Load() {
   for (Row& row : database_->Run("SELECT key, value FROM settings")) values_[row[0]] = std::move(row[1]);
 }
 
+// Over the file in one step, so that however the game ends the file is there, damaged or mended.
+void SettingsStore::RestoreGoodCopy() {
+  triedGoodCopy_ = true;
+  const std::optional<std::string> good = ReadWholeFile(Beside(".good"));
+  if (!good) throw Failure("Cannot read {}: {}", Beside(".good").string(), std::strerror(errno));
+  WriteFileAtomically(file_, *good);
+}
+
 void SettingsStore::SetDamagedFileAside(std::string_view reason) {
   database_.reset();
+  const fs::path aside = CopyAside(file_);
+  // A journal left behind would be played into the replacement.
+  if (fs::exists(Beside("-journal"))) fs::rename(Beside("-journal"), aside.string() + "-journal");
+
+  const bool restorable = !triedGoodCopy_ && fs::exists(Beside(".good"));
+  if (restorable) {
+    RestoreGoodCopy();
+  } else {
+    // Either there is no good copy, or the file was made from it and is kept aside with all that it held.
+    startedAfresh_ = unreportedFreshStart_ = true;
+    fs::remove(file_);
+  }
+  Log::Warning("The save is damaged ({}) and was kept as {}; {}.", reason, aside.string(),
+               restorable ? "using the last good copy" : "starting a new one");
+}
+
+fs::path SettingsStore::CopyAside(const fs::path& damaged) const {
   fs::path aside;
   for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
     aside = Beside(fmt::format(".damaged-{}", number));
   }
-  fs::rename(file_, aside);
-  // A journal left behind would be played into the replacement.
-  if (fs::exists(Beside("-journal"))) fs::rename(Beside("-journal"), aside.string() + "-journal");
+  const std::optional<std::string> bytes = ReadWholeFile(damaged);
+  if (!bytes) throw Failure("Cannot read {}: {}", damaged.string(), std::strerror(errno));
+  WriteFileAtomically(aside, *bytes);
+  return aside;
+}
 
-  const std::optional<std::string> good = ReadWholeFile(Beside(".good"));
-  const bool restorable = good && !triedGoodCopy_;
-  triedGoodCopy_ = true;
-  if (restorable) WriteFileAtomically(file_, *good);
-  Log::Warning("The save is damaged ({}) and was set aside as {}; {}.", reason, aside.string(),
-               restorable ? "using the last good copy" : "starting a new one");
+std::optional<std::string> SettingsStore::FromGoodCopy(std::string_view key) const {
+  if (!fs::exists(Beside(".good"))) return std::nullopt;
+  try {
+    Database copy(Beside(".good"), true);
+    const std::vector<Row> rows = copy.Run("SELECT value FROM settings WHERE key = ?", {key});
+    if (!rows.empty()) return rows.front().at(0);
+  } catch (const Failure& failure) {
+    Log::Warning("The good copy of the save cannot be read: {}", failure.what());
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> SettingsStore::KeepDamagedCopy() {
+  if (!damagedCopy_) {
+    try {
+      damagedCopy_ = CopyAside(file_);
+    } catch (const std::exception& failure) {
+      Log::Warning("The damaged save could not be kept: {}", failure.what());
+      return std::nullopt;
+    }
+  }
+  return damagedCopy_;
 }
 
 fs::path SettingsStore::Beside(std::string_view suffix) const { return file_.string().append(suffix); }
@@ -136,11 +206,12 @@ bool SettingsStore::Flush() {
   } catch (const Failure& failure) {
     database_->RollBack();
     // The write is tried again and again; once is enough to tell of it.
-    if (!std::exchange(failing_, true)) Log::Error("The game could not be saved: {}", failure.what());
+    if (problem_ == Problem::None) Log::Error("The game could not be saved: {}", failure.what());
+    problem_ = database_->LastProblem();
     return false;
   }
   pending_.clear();
-  failing_ = false;
+  problem_ = Problem::None;
   RenewGoodCopy();
   return true;
 }

@@ -73,6 +73,13 @@ void MANEnemyManager::AddEnemy(Ref<Node> go, bool isBoss) {
   OnEnemyAdd(enemy);
 }
 
+void MANEnemyManager::AddGhost(Ref<CONGhostActor> ghost) {
+  ghostActors.push_back(ghost);
+  // The pool hands the same ghost out again, and each of its deaths counts once.
+  ghost->onActorDead.RemoveOwnedBy(this);
+  ghost->onActorDead += {this, [this] { ++_ghostKilled; }};
+}
+
 void MANEnemyManager::KillAllGhost() {
   for (const auto& ghost : std::exchange(ghostActors, {}))
     ghost->SetDamage(kGhostKillingDamage, eTypeDamage::None);

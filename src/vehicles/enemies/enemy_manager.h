@@ -31,9 +31,10 @@ class MANEnemyManager : public Component {
   const Enemies& AllEnemies() const { return _allEnemies; }
   int CountEnemies() const { return static_cast<int>(_allEnemies.size()); }
 
-  // Ghosts are no enemies of the register: they bring no batch, drop or money.
-  void AddGhost(Ref<CONGhostActor> ghost) { ghostActors.push_back(ghost); }
+  // Ghosts are no enemies of the register: they bring no batch, drop or money, and are only counted.
+  void AddGhost(Ref<CONGhostActor> ghost);
   void KillAllGhost();
+  int GhostsKilled() const { return _ghostKilled; }
 
   // Enemies that come later hunt only the new car, or only the support car; the present ones hunt both.
   void ChangePlayer(Ref<CONPlayerControlls> player);
@@ -63,6 +64,7 @@ class MANEnemyManager : public Component {
   std::vector<Ref<CONGhostActor>> ghostActors;
   bool _counting = false;
   bool _hasCompanion = false;
+  int _ghostKilled = 0;
   int countEnemies = 1;  // The cars on the player's side.
 };
 

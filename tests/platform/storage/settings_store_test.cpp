@@ -13,6 +13,7 @@
 #include "platform/storage/file_descriptor.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
+#include "support/ordinary_user.h"
 
 namespace karvoss {
 namespace {
@@ -34,6 +35,8 @@ class SettingsStoreTest : public testing::Test {
     store.Set("key", std::move(value));
     ASSERT_TRUE(store.Flush());
   }
+
+  std::string Good() const { return file_.string() + ".good"; }
 
   fs::path file_;
   std::vector<std::string> log_;
@@ -93,10 +96,53 @@ TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldStateIsReportedOnceAndCanBeRepe
   setrlimit(RLIMIT_FSIZE, &usual);
 
   EXPECT_FALSE(written);
+  // A limit on the file's size is not a full disk to the database, but it is a problem.
+  EXPECT_NE(store.LastProblem(), SettingsStore::Problem::None);
   EXPECT_THAT(log_, ElementsAre(HasSubstr("could not be saved")));
   EXPECT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "old")));
   EXPECT_TRUE(store.Flush());
+  EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::None);
   EXPECT_EQ(SettingsStore(file_).All().at("key").size(), 1u << 20);
+}
+
+// The roads by which a good copy used to be overwritten with an empty store.
+TEST_F(SettingsStoreTest, AMissingFileOrAFailedRepairStillFindsTheGoodCopy) {
+  const auto startOnAFullDisk = [this] {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THAT([this] { SettingsStore store(file_); },
+                testing::ThrowsMessage<Failure>(HasSubstr("cannot be opened")));
+    setrlimit(RLIMIT_FSIZE, &usual);
+  };
+  const std::vector<std::pair<std::string, std::function<void()>>> roads = {
+      {"deleted", [this] { fs::remove(file_); }},
+      {"cut to nothing", [this] { WriteFileAtomically(file_, ""); }},
+      {"cut to nothing, then started on a full disk",
+       [&] {
+         WriteFileAtomically(file_, "");
+         startOnAFullDisk();
+       }},
+      {"deleted, then started on a full disk", [&] {
+         fs::remove(file_);
+         startOnAFullDisk();
+       }}};
+  Log::SetEcho(Log::Echo::Nothing);
+  for (const auto& [road, damage] : roads) {
+    fs::remove(file_);
+    fs::remove(Good());
+    Save("last");
+    damage();
+    {
+      SettingsStore store(file_);
+      EXPECT_THAT(store.All(), ElementsAre(Pair("key", "last"))) << road;
+      store.Set("more", "");
+      ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_THAT(SettingsStore(Good()).All(), ElementsAre(Pair("key", "last"), Pair("more", ""))) << road;
+  }
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
@@ -111,9 +157,67 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
     EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), damaged);
   }
   WriteFileAtomically(file_, "rubbish");
-  WriteFileAtomically(file_.string() + ".good", "more rubbish");
-  EXPECT_THAT(SettingsStore(file_).All(), ElementsAre());
+  WriteFileAtomically(Good(), "more rubbish");
+  SettingsStore store(file_);
+  EXPECT_THAT(store.All(), ElementsAre());
   EXPECT_THAT(log_.back(), HasSubstr("starting a new one"));
+  EXPECT_TRUE(store.ReportFreshStart());
+  EXPECT_FALSE(store.ReportFreshStart());
+  // Both are kept before the first write replaces them.
+  EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), "rubbish");
+  EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), "more rubbish");
+}
+
+TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
+  Save("last");
+  for (int round = 0; round < 40; ++round) {
+    const pid_t repairer = fork();
+    if (repairer == 0) {
+      Log::SetEcho(Log::Echo::Nothing);
+      for (;;) {
+        WriteFileAtomically(file_, "rubbish");
+        const SettingsStore store(file_);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2'000 + round * 397));
+    kill(repairer, SIGKILL);
+    waitpid(repairer, nullptr, 0);
+    ASSERT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "last"))) << "round " << round;
+  }
+}
+
+TEST_F(SettingsStoreTest, TheGoodCopyAnswersForAValueAndTheDamagedFileIsKeptOnce) {
+  Save("good");
+  SettingsStore store(file_);
+  EXPECT_EQ(store.FromGoodCopy("key"), "good");
+  EXPECT_EQ(store.FromGoodCopy("other"), std::nullopt);
+  EXPECT_EQ(store.KeepDamagedCopy(), fs::path(file_.string() + ".damaged-1"));
+  EXPECT_EQ(store.KeepDamagedCopy(), fs::path(file_.string() + ".damaged-1"));
+  EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-1"), ReadWholeFile(file_));
+  WriteFileAtomically(Good(), "rubbish");
+  EXPECT_EQ(store.FromGoodCopy("key"), std::nullopt);
+}
+
+TEST_F(SettingsStoreTest, AFolderThatCannotBeWrittenIsTheProblemNamed) {
+  const fs::path folder = fs::temp_directory_path() / fmt::format("karvoss-read-only-{}", getpid());
+  for (const fs::perms file : {fs::perms::all, fs::perms::owner_read | fs::perms::others_read}) {
+    fs::create_directories(folder);
+    file_ = folder / "settings.db";
+    Save("old");
+    fs::permissions(file_, file);
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EXIT(
+        {
+          BecomeAnOrdinaryUser();
+          SettingsStore store(file_);
+          store.Set("key", "new");
+          const bool written = store.Flush();
+          fmt::print(stderr, "written: {}, problem: {}\n", written, static_cast<int>(store.LastProblem()));
+          _exit(0);
+        },
+        testing::ExitedWithCode(0), "written: false, problem: 1");
+    fs::remove_all(folder);
+  }
 }
 
 TEST(Profile, RefusesAFolderThatIsInUseOrCannotBeWritten) {

@@ -9,8 +9,8 @@ namespace {
 // Registered classes that stay out of the game on purpose, each with its reason. A class derived from one
 // that is placed counts as placed, so bases need no entry.
 const std::map<std::string, std::string, std::less<>> kUnplacedOnPurpose{
-    {"GUIOfferWall", "the stand-ins of the outside services have no offer wall to open"},
-    {"MoreGamesButton", "the stand-ins of the outside services have no other games to show"},
+    {"GUIOfferWall", "the stand-in advert network's offer wall is a card with no offers on it"},
+    {"MoreGamesButton", "the more-games link, androidMoreGames in Config/CNFLinkSettings, is blank"},
     {"TestScriptCanvas", "two timing probes that nothing calls and whose answers are thrown away"},
 };
 

@@ -1,11 +1,16 @@
 // Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the
-// values of a material, and whether meshes have been made ready for drawing.
+// values of a material, the spots that fall on a mesh, and whether meshes have been made ready for drawing.
 #include <algorithm>
 
+#include "mission/managers/base_manager.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_draw.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/projector.h"
+#include "platform/render/running.h"
 #include "tool/play/on_screen.h"
 #include "tool/play/script.h"
 
@@ -20,7 +25,18 @@ Ref<T> Find(Words& words) {
   return found;
 }
 
-KV_SCRIPT_COMMAND("set-time-scale", [](Words& words) { Time::SetScale(static_cast<float>(words.Number())); });
+// A mission's manager sets the game's pace every frame, so there the word sets the mission's own pace too,
+// which holds until the game changes it (as a revive does) or the word comes again. 0 stops time as a pause
+// does.
+void SetTimeScale(Words& words) {
+  const auto scale = static_cast<float>(words.Number());
+  if (scale < 0) throw Failure("a pace is 0 or more");
+  Time::SetScale(scale);
+  const Ref<MANBaseManager> mission = MANBaseManager::Instance();
+  if (mission && scale > 0) mission->SetTimeScale(scale);
+}
+
+KV_SCRIPT_COMMAND("set-time-scale", &SetTimeScale);
 KV_SCRIPT_QUERY("particles",
                 [](Words& words) -> Json { return Find<ParticleSystem>(words)->ParticleCount(); });
 
@@ -35,6 +51,24 @@ Json MaterialValue(Words& words) {
 }
 
 KV_SCRIPT_QUERY("material", &MaterialValue);
+
+// `spots-on PATH`: the corners of the soft spots that the running projectors lay on the renderer's meshes, as
+// a camera that sees them all would draw them.
+Json SpotsOn(Words& words) {
+  const Ref<MeshRenderer> renderer = Find<MeshRenderer>(words);
+  std::vector<MeshDraw> draws;
+  renderer->AddMeshes(draws);
+  DrawList spots;
+  for (const Ref<Projector>& projector : Running<Projector>::All()) {
+    if (!projector->FallsOn(renderer->node)) continue;
+    for (const MeshDraw& draw : draws) {
+      if (draw.receivesShadows) projector->AddSpot(spots, draw);
+    }
+  }
+  return static_cast<int>(spots.Vertices().size());
+}
+
+KV_SCRIPT_QUERY("spots-on", &SpotsOn);
 
 // Whether the renderer would be drawn if the top node's children, such as cars in a pool, were shown.
 bool ShownWithTop(const MeshRenderer& renderer, const Ref<Node>& top) {

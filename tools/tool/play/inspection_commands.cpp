@@ -32,9 +32,13 @@ FoundField FindField(Ref<Node> node, const std::string& name) {
 }
 
 Json ReadField(Words& words) {
-  const Ref<Node> node = OnScreen::FindNode(words.Text());
+  const std::string path = words.Text();
+  const Ref<Node> node = OnScreen::FindNode(path);
   const std::string name = words.Text();
-  if (!node) return {};
+  if (!node) {
+    Script::NoteAbsent(path);
+    return {};
+  }
   if (name == "x" || name == "y" || name == "z") return node->Position()[name[0] - 'x'];
   const FoundField field = FindField(node, name);
   Json value;
@@ -96,9 +100,24 @@ void Shoot(Words& words) {
 }
 
 KV_SCRIPT_QUERY("text", [](Words& words) -> Json { return OnScreen::ShowsText(words.Text()); });
-KV_SCRIPT_QUERY("visible", [](Words& words) -> Json { return OnScreen::IsVisible(words.Text()); });
+// A target or path that names nothing is noted, so that a check that it is hidden, off or none cannot pass on
+// a typo.
+std::string Target(Words& words) {
+  std::string target = words.Text();
+  if (!OnScreen::Exists(target)) Script::NoteAbsent(target);
+  return target;
+}
+
+std::string NodePath(Words& words) {
+  std::string path = words.Text();
+  if (OnScreen::NodesAt(path).empty()) Script::NoteAbsent(path);
+  return path;
+}
+
+KV_SCRIPT_QUERY("visible", [](Words& words) -> Json { return OnScreen::IsVisible(Target(words)); });
 KV_SCRIPT_QUERY("tappable",
-                [](Words& words) -> Json { return OnScreen::TapPoint(words.Text()).has_value(); });
+                [](Words& words) -> Json { return OnScreen::TapPoint(Target(words)).has_value(); });
+KV_SCRIPT_QUERY("absent", [](Words& words) -> Json { return !OnScreen::Exists(words.Text()); });
 KV_SCRIPT_QUERY("overlap", [](Words& words) -> Json {
   const std::string first = words.Text();
   return OnScreen::Overlap(first, words.Text());
@@ -107,10 +126,10 @@ KV_SCRIPT_QUERY("clipped", [](Words&) -> Json { return Join(OnScreen::ClippedTex
 KV_SCRIPT_QUERY("raw", [](Words&) -> Json { return Join(OnScreen::RawTexts(), " | "); });
 KV_SCRIPT_QUERY("dead-buttons", [](Words&) -> Json { return Join(OnScreen::DeadButtons(), " | "); });
 KV_SCRIPT_QUERY("active", [](Words& words) -> Json {
-  const Ref<Node> node = OnScreen::FindNode(words.Text());
+  const Ref<Node> node = OnScreen::FindNode(NodePath(words));
   return node && node->IsActiveInScene();
 });
-KV_SCRIPT_QUERY("count", [](Words& words) -> Json { return OnScreen::CountActive(words.Text()); });
+KV_SCRIPT_QUERY("count", [](Words& words) -> Json { return OnScreen::CountActive(NodePath(words)); });
 KV_SCRIPT_QUERY("field", &ReadField);
 KV_SCRIPT_QUERY("scene", [](Words&) -> Json { return Scenes::Active(); });
 KV_SCRIPT_QUERY("loaded", [](Words& words) -> Json { return Scenes::IsLoaded(words.Text()); });

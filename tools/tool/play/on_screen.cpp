@@ -11,6 +11,7 @@
 #include "platform/scene/search.h"
 #include "platform/text/format.h"
 #include "platform/text/languages.h"
+#include "platform/text/text_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/controls/ui_control.h"
@@ -62,11 +63,22 @@ int NthOfItsName(Ref<Node> node) {
   return nth;
 }
 
+bool MatchesLevel(Ref<Node> node, const PathStep& level) {
+  return node->name == level.name && (level.nth == 0 || NthOfItsName(node) == level.nth);
+}
+
+// "/Garage/Screen/Story": every level is the parent of the next, and the first is a root.
+bool MatchesFromTop(Ref<Node> node, std::span<const PathStep> steps) {
+  if (!node || !MatchesLevel(node, steps.back())) return false;
+  if (steps.size() == 2) return !node->Parent();
+  return MatchesFromTop(node->Parent(), steps.first(steps.size() - 1));
+}
+
+// "Screen/Story": the levels may leave out any in between.
 bool Matches(Ref<Node> node, std::span<const PathStep> steps) {
-  const PathStep& last = steps.back();
-  if (node->name != last.name || (last.nth > 0 && NthOfItsName(node) != last.nth)) return false;
+  if (steps.front().name.empty()) return MatchesFromTop(node, steps);
+  if (!MatchesLevel(node, steps.back())) return false;
   if (steps.size() == 1) return true;
-  if (steps.size() == 2 && steps.front().name.empty()) return !node->Parent();  // "/Name" is a root.
   for (Ref<Node> above = node->Parent(); above; above = above->Parent()) {
     if (Matches(above, steps.first(steps.size() - 1))) return true;
   }
@@ -90,15 +102,47 @@ void RefuseSeveral(std::string_view path, const std::vector<Ref<Node>>& nodes) {
 
 std::string Plain(std::string_view text) { return ToLower(Replace(Trim(text), "\n", " ")); }
 
+// A label that belongs to the named node, or to the same button, is that node's own text.
+bool AreOneThing(Ref<Node> named, Ref<Node> label) {
+  if (label->IsWithin(named) || named->IsWithin(label)) return true;
+  const Ref<Node> pressed = Pointers::PressTargetOf(named);
+  return pressed && pressed == Pointers::PressTargetOf(label);
+}
+
+// A target that is one node's name and another's text could be either: "Back" the backdrop of a window, or
+// the button labelled Back.
+void RefuseNameAndText(std::string_view target, std::span<const Ref<Node>> named,
+                       std::span<const Ref<Node>> labelled) {
+  for (const Ref<Node>& label : labelled) {
+    if (std::ranges::any_of(named, [&](Ref<Node> node) { return AreOneThing(node, label); })) continue;
+    throw Failure("\"{}\" is the name of {} and the text of {}: give the path of the one that is meant",
+                  target, named.front()->Path(), label->Path());
+  }
+}
+
 // The active node of that path, or all of them where any will do, then the labels with that text.
 std::vector<Ref<Node>> Candidates(std::string_view target, bool anyWillDo = false) {
   std::vector<Ref<Node>> nodes = OnScreen::NodesAt(target);
   std::erase_if(nodes, [](Ref<Node> node) { return !node->IsActiveInScene(); });
   if (!anyWillDo) RefuseSeveral(target, nodes);
+  std::vector<Ref<Node>> labelled;
   for (const ShownText& shown : VisibleTexts()) {
-    if (Plain(shown.text) == Plain(target)) nodes.push_back(shown.label->node);
+    if (Plain(shown.text) == Plain(target)) labelled.push_back(shown.label->node);
   }
+  if (!anyWillDo && !nodes.empty()) RefuseNameAndText(target, nodes, labelled);
+  nodes.insert(nodes.end(), labelled.begin(), labelled.end());
   return nodes;
+}
+
+// Whether a label of any of the loaded scenes, shown or not, has that text.
+bool AnyLabelSays(std::string_view target) {
+  for (const Ref<Node>& root : Node::Roots()) {
+    for (const Ref<UiText>& label : root->GetAllInChildren<UiText>(Hidden::Include)) {
+      const std::string text = label->rich ? WithoutMarkup(label->text) : label->text;
+      if (Plain(text) == Plain(target)) return true;
+    }
+  }
+  return false;
 }
 
 // The first of the developer's controls with that text.
@@ -179,6 +223,10 @@ Ref<Node> OnScreen::NodeAt(std::string_view path) {
   const Ref<Node> node = FindNode(path);
   if (!node) throw Failure("there is no node \"{}\"", path);
   return node;
+}
+
+bool OnScreen::Exists(std::string_view target) {
+  return !NodesAt(target).empty() || FindPanel(target) || AnyLabelSays(target);
 }
 
 int OnScreen::CountActive(std::string_view path) {

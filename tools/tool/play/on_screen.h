@@ -9,9 +9,9 @@
 namespace karvoss {
 
 // What a player could see and touch now. A target is a node's name, a path in which levels may be left out
-// ("Shop/Close"), or the whole of a visible text, in any letter case. A level "Card[2]" is the second of the
-// switched-on siblings called "Card". A path may not name several nodes where one is meant, nor hold a
-// wildcard.
+// ("Shop/Close") unless it starts at the top ("/Garage/Screen"), or the whole of a visible text, in any
+// letter case. A level "Card[2]" is the second of the switched-on siblings called "Card". A target may not
+// name several nodes where one is meant, nor be one node's name and another's text, nor hold a wildcard.
 class OnScreen {
  public:
   // The nodes that a path names, in the order of the tree.
@@ -21,6 +21,9 @@ class OnScreen {
   // The same, and throws when there is none.
   static Ref<Node> NodeAt(std::string_view path);
   static int CountActive(std::string_view path);
+  // Whether some node, switched on or off, has that path, or some label, shown or not, that text: what a
+  // check that it is hidden, off or none needs, so that a name that matches nothing cannot pass one.
+  static bool Exists(std::string_view target);
 
   // These and the tap points throw when the path names several active nodes.
   static bool IsVisible(std::string_view target);

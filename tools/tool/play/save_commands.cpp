@@ -11,8 +11,11 @@
 #include "core/save/shop.h"
 #include "core/text/man_localization_manager.h"
 #include "platform/maths/random.h"
+#include "platform/storage/files.h"
+#include "platform/storage/profile.h"
 #include "platform/storage/settings.h"
 #include "platform/text/format.h"
+#include "tool/play/playthrough.h"
 #include "tool/play/script.h"
 
 namespace karvoss {
@@ -149,6 +152,33 @@ void WriteStored(Words& words) {
   Settings::SetString(key, words.Text());
 }
 
+// Turns over the bits of every occurrence of the text, so that whatever holds it can no longer be read.
+void FlipBytes(const std::filesystem::path& file, const std::string& text) {
+  std::string bytes = ReadWholeFile(file).value();
+  int flipped = 0;
+  for (size_t at = bytes.find(text); at != std::string::npos;
+       at = bytes.find(text, at + text.size()), ++flipped) {
+    for (size_t place = at; place < at + text.size(); ++place)
+      bytes[place] = static_cast<char>(~bytes[place]);
+  }
+  if (flipped == 0) throw Failure("\"{}\" is not in {}", text, file.filename().string());
+  WriteFileAtomically(file, bytes);
+}
+
+// What a player or a failing disk does between two runs: quits as `restart` does, changes a file of the
+// profile, and the next frame starts the game on what the disk then holds.
+void ChangeProfileFile(Words& words) {
+  const std::string name = words.Text();
+  const std::filesystem::path file = Profile::File(name);
+  if (!IsPlainFileName(name)) throw Failure("\"{}\" is no file of the profile", name);
+  Playthrough::Restart();
+  Profile::CloseStore();
+  if (!std::filesystem::is_regular_file(file)) throw Failure("the profile has no file \"{}\"", name);
+  if (words.Skip("delete")) return void(std::filesystem::remove(file));
+  if (words.Skip("flip")) return FlipBytes(file, words.Text());
+  throw Failure("\"delete\" or \"flip TEXT\" must follow");
+}
+
 KV_SCRIPT_QUERY("save", &ReadSaved);
 KV_SCRIPT_QUERY("won", [](Words&) -> Json { return Save::levelSave().CountWonLevels(); });
 KV_SCRIPT_QUERY("stored", &ReadStored);
@@ -156,6 +186,7 @@ KV_SCRIPT_QUERY("state", [](Words&) -> Json { return EnumName(MANGameManager::Cu
 KV_SCRIPT_QUERY("transiting", [](Words&) -> Json { return MANGameManager::transiting; });
 KV_SCRIPT_COMMAND("set-save", &WriteSaved);
 KV_SCRIPT_COMMAND("set-stored", &WriteStored);
+KV_SCRIPT_COMMAND("profile-file", &ChangeProfileFile);
 KV_SCRIPT_COMMAND("skip-tutorials", &SkipTutorials);
 KV_SCRIPT_COMMAND("scramble-save", &ScrambleSave);
 KV_SCRIPT_COMMAND("win-up-to", &WinUpTo);

@@ -64,6 +64,16 @@ bool Script::AddQuery(std::string name, Query query) {
   return Table<Query>().emplace(std::move(name), query).second;
 }
 
+void Script::NoteAbsent(std::string_view target) {
+  if (absent_.empty()) absent_ = target;
+}
+
+std::string Script::Verdict::Seen() const {
+  if (absent.empty()) return "it is " + seen.Dump();
+  const std::string word = Contains(absent, " ") ? fmt::format("\"{}\"", absent) : absent;
+  return fmt::format("there is no node or text \"{}\" (where none is meant, say `absent {}`)", absent, word);
+}
+
 void Script::RunFile(const std::filesystem::path& file) {
   try {
     Run(Read(file));
@@ -153,12 +163,12 @@ void Script::RunWhile(const Line& line, const Words& condition) {
 bool Script::RunCheck(Words& words) {
   if (words.Skip("until")) {
     const double patience = words.TakeTrailing("within", Playthrough::kPatience);
-    if (Playthrough::WaitUntil([&] { return Judge(words).holds; }, patience)) return true;
-    throw Failure("still not so after {} s; it is {}", patience, Judge(words).seen.Dump());
+    if (Playthrough::WaitUntil([&] { return Judge(words).Proves(); }, patience)) return true;
+    throw Failure("still not so after {} s; {}", patience, Judge(words).Seen());
   }
   if (!words.Skip("expect")) return false;
   const Verdict verdict = Judge(words);
-  if (!verdict.holds) throw Failure("not so; it is {}", verdict.seen.Dump());
+  if (!verdict.Proves()) throw Failure("not so; {}", verdict.Seen());
   return true;
 }
 
@@ -171,7 +181,9 @@ Json Script::Ask(Words& words) {
 
 Script::Verdict Script::Judge(Words condition) {
   const bool negated = condition.Skip("not");
+  absent_.clear();
   Verdict verdict{.seen = Ask(condition)};
+  verdict.absent = absent_;
   if (condition.IsEmpty()) {
     verdict.holds = verdict.seen.AsBool();
   } else {

@@ -19,6 +19,10 @@ class Script {
   using Query = Json (*)(Words&);
   static bool AddCommand(std::string name, Command command);
   static bool AddQuery(std::string name, Query query);
+  // A query about a target that names no node and no text tells so, and then no check holds on its answer:
+  // a misspelt name must not pass `expect not visible`. `if` and `while` take the answer as it is, since they
+  // may wait for a thing to appear.
+  static void NoteAbsent(std::string_view target);
 
   // A failure names the file and line, and prints what was on screen.
   void RunFile(const std::filesystem::path& file);
@@ -37,6 +41,11 @@ class Script {
   struct Verdict {
     bool holds = false;
     Json seen;
+    std::string absent;  // The target that a query found nothing of.
+
+    // What a check needs: it holds, and not of nothing.
+    bool Proves() const { return holds && absent.empty(); }
+    std::string Seen() const;
   };
 
   static std::vector<Line> Read(const std::filesystem::path& file);
@@ -49,6 +58,7 @@ class Script {
   static Json Ask(Words& words);
   static Verdict Judge(Words condition);
 
+  static inline std::string absent_;
   Json variables_ = Json::Object{};
   std::string place_;
 };

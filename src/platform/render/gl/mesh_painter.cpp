@@ -53,13 +53,17 @@ Vec4 Fill(const Material& material) {
 
 // A ball of fire: "_RampOffset" runs its heat from cold (0.5) to white-hot (-0.5), "_Amount" is how soon
 // it is opaque as it heats, and "_Period", from "_StartOffset" on, makes it flicker.
+float FireHeat(const Material& material) { return Clamp01(0.5f - material.GetFloat("_RampOffset", 0.5f)); }
+float FirePhase(const Material& material) {
+  return material.GetFloat("_Period") * 2 * kPi + material.GetFloat("_StartOffset");
+}
+
 Color FireTint(const Material& material) {
   static const Gradient kHeat{
       {{0.35f, 0.1f, 0.07f}, {0.85f, 0.22f, 0.11f}, {1, 0.6f, 0.1f}, {1, 0.95f, 0.7f}}};
   constexpr float kFlicker = 0.12f;
-  const float heat = Clamp01(0.5f - material.GetFloat("_RampOffset", 0.5f));
-  const float phase = material.GetFloat("_Period") * 2 * kPi + material.GetFloat("_StartOffset");
-  const Color color = kHeat.Evaluate(heat).Brightened(1 + kFlicker * std::sin(phase));
+  const float heat = FireHeat(material);
+  const Color color = kHeat.Evaluate(heat).Brightened(1 + kFlicker * std::sin(FirePhase(material)));
   return color.WithAlpha(Clamp01(heat * material.GetFloat("_Amount", 1)));
 }
 
@@ -129,6 +133,7 @@ unsigned MeshPainter::Features(const MeshDraw& draw) const {
   if (material.shader == Shader::Hologram) return features | kHologram;
   if (material.shader == Shader::Upgrade) return features | kUpgrade;
   if (material.shader == Shader::Unlit) return features;
+  if (material.shader == Shader::Fire) return features | kFire;
   if (material.shader == Shader::Game && MatCap()) features |= kMatCap;
   if (LastPose(material) != Mat4{1}) features |= kInertia;
 
@@ -165,6 +170,8 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
   lit_.Set(Uniform::Fill, Fill(material));
   lit_.Set(Uniform::LastPose, LastPose(material));
   lit_.Set(Uniform::Inertia, Vec4{1 / FarthestReach(*draw.mesh), 0, 0, 0});
+  if (material.shader == Shader::Fire)
+    lit_.Set(Uniform::Fire, Vec4{FirePhase(material), FireHeat(material), 0, 0});
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

@@ -6,11 +6,12 @@
 namespace karvoss {
 namespace {
 
-constexpr const char* kFeatureMacros[] = {
-    "TEXTURED", "SHADOWED", "WIDE_SHADOW_FILTER", "POINT_LIT", "MAT_CAP", "HOLOGRAM", "UPGRADE", "INERTIA"};
+constexpr const char* kFeatureMacros[] = {"TEXTURED",  "SHADOWED", "WIDE_SHADOW_FILTER",
+                                          "POINT_LIT", "MAT_CAP",  "HOLOGRAM",
+                                          "UPGRADE",   "INERTIA",  "FIRE"};
 constexpr const char* kUniformNames[] = {"toClip",      "toWorld",  "normalToWorld", "tint",
                                          "uvTransform", "shade",    "surface",       "rim",
-                                         "fill",        "lastPose", "inertia"};
+                                         "fill",        "lastPose", "inertia",       "fire"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 constexpr int kLongestMessage = 2000;

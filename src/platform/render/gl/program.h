@@ -19,6 +19,7 @@ enum ShaderFeature : unsigned {
   kHologram = 1 << 5,
   kUpgrade = 1 << 6,
   kInertia = 1 << 7,
+  kFire = 1 << 8,
 };
 
 enum class Uniform {
@@ -33,6 +34,7 @@ enum class Uniform {
   Fill,
   LastPose,
   Inertia,
+  Fire,
   Count
 };
 

@@ -52,6 +52,7 @@ uniform mat4 lastPose;  // "_LastPos": where the mesh was a moment ago, in its o
 uniform vec4 inertia;   // x: 1 / the greatest distance of a vertex from the mesh's origin
 
 out vec4 base;
+out vec2 fireAt;  // where the vertex lies across a ball of fire, seen from the eye: 1 is its farthest reach
 out vec4 sunlit;  // w: haze
 out vec2 pictureUv;
 out vec4 shadowPlace;  // w: how far the shadow has faded with distance
@@ -106,6 +107,11 @@ void main() {
   base.rgb = tint.rgb * brightness + fill.w * (0.15 + edge * edge * 0.7);
 #endif
 
+#ifdef FIRE
+  vec3 fromCentre = place - toWorld[3].xyz;
+  fireAt = vec2(dot(fromCentre, eyeRight.xyz), dot(fromCentre, eyeUp.xyz)) * inertia.x / length(toWorld[0].xyz);
+#endif
+
   pictureUv = mix(uv, place.xz, shade.w) * uvTransform.xy + uvTransform.zw;
   // Lifted off the surface, so that thin plates do not shadow themselves.
   shadowPlace.xyz = (toShadowMap * vec4(place + n * ranges.w, 1.0)).xyz;
@@ -120,8 +126,10 @@ inline constexpr std::string_view kMeshFragmentText = R"(
 uniform vec4 surface;
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
+uniform vec4 fire;  // the flicker's phase in radians, the heat from 0 to 1
 
 in vec4 base;
+in vec2 fireAt;
 in vec4 sunlit;
 in vec2 pictureUv;
 in vec4 shadowPlace;
@@ -161,6 +169,16 @@ void main() {
 #endif
 #ifdef HOLOGRAM
   alpha *= 0.85 + 0.15 * sin(gl_FragCoord.y * 1.3 - eye.w * 9.0);
+#endif
+#ifdef FIRE
+  // Fire shines by itself, white at its heart and redder outwards, and thins to nothing at a rim that wavers
+  // in tongues, well within the mesh's outline, so that it never reads as a solid nor hides what burns in it.
+  float angle = atan(fireAt.y, fireAt.x);
+  float reach = 0.6 + 0.07 * sin(angle * 5.0 + fire.x) + 0.05 * sin(angle * 8.0 - fire.x * 1.6);
+  float heart = clamp(1.0 - length(fireAt) / reach, 0.0, 1.0);
+  vec3 whiteHot = mix(vec3(1.0, 0.8, 0.4), vec3(1.0, 0.98, 0.9), fire.y);
+  rgb = mix(rgb, whiteHot, smoothstep(0.2, 0.9, heart));
+  alpha *= smoothstep(0.0, 0.6, heart) * 0.75;
 #endif
 #ifdef TEXTURED
   vec4 texel = texture(picture, pictureUv);
