@@ -131,16 +131,7 @@ class Monkey {
 
   void Restart() { Script::Do("restart"); }
 
-  // As if the process were killed: the next start finds only what had reached the disk.
-  void Kill() {
-    Log::Info("> kill");
-    const SettingsStore::Values onDisk = SettingsStore(Profile::File("settings.db")).All();
-    Playthrough::Restart();
-    for (const std::string& key : Settings::Keys()) {
-      if (!onDisk.contains(key)) Settings::Remove(key);
-    }
-    for (const auto& [key, value] : onDisk) Settings::SetString(key, value);
-  }
+  void Kill() { Script::Do("kill"); }
 
   static void CheckBalances() {
     const ProgressCokies::Shop& shop = ProgressCokies::shop();
@@ -188,8 +179,8 @@ class Monkey {
 };
 
 void Run() {
-  // Mending the links of a mission that no table knows fails, and is to be told of.
-  if (absurd) Playthrough::AllowError("link error");
+  if (!(minutes > 0) || !std::isfinite(minutes))
+    throw Failure("--minutes must be a number of minutes above 0, not {}.", minutes);
   try {
     Monkey().Run(minutes * 60);
   } catch (const Failure&) {

@@ -1,17 +1,11 @@
-// `in-view PATH`: how much of what a piece of scenery draws the player has on the screen, so that a script
-// can hold a set piece to changing where it is seen.
+// Where on the screen a thing in the world is drawn, so that `overlap` can hold scenery clear of the display.
 #include "tool/play/world_view.h"
 
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
-#include "platform/render/screen.h"
-#include "tool/play/on_screen.h"
-#include "tool/play/script.h"
 
 namespace karvoss {
 namespace {
-
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 void AddCorners(const Camera& camera, const Bounds& bounds, std::optional<Rect>& area, bool& behind) {
   for (int corner = 0; corner < 8; ++corner) {
@@ -23,19 +17,6 @@ void AddCorners(const Camera& camera, const Bounds& bounds, std::optional<Rect>&
     area = area ? Rect{glm::min(area->min, flat), glm::max(area->max, flat)} : Rect{flat, flat};
   }
 }
-
-// The share of the drawn box that lies on the screen: 0 when it is all off it or behind the camera.
-Json ShareInView(Words& words) {
-  const std::string path = words.Text();
-  const Ref<Node> node = OnScreen::NodeAt(path);
-  const std::optional<Rect> area = DrawnAreaInWorld(node);
-  if (!area) throw Failure("{} draws nothing in the world now", path);
-  const float whole = AreaOf(*area);
-  if (whole == 0) return 0;
-  return AreaOf(area->Intersection({{0, 0}, Screen::Size()})) / whole;
-}
-
-KV_SCRIPT_QUERY("in-view", &ShareInView);
 
 }  // namespace
 
