@@ -19,7 +19,6 @@
 #include "platform/app/application.h"
 #include "platform/render/camera.h"
 #include "platform/scene/search.h"
-#include "platform/time/clock.h"
 #include "platform/ui/controls/ui_button.h"
 #include "services/game_wrapper.h"
 #include "services/rating/review_flow.h"
@@ -33,8 +32,12 @@ constexpr int kSurvivalRunsWithHint = 3;
 constexpr int kWinsBeforeRating = 5;
 constexpr float kAmbienceDelay = 0.2f;
 constexpr float kEventCarDelay = 1;
-constexpr float kRatingDelay = 2.5f;
-constexpr float kPauseAfterAnnouncement = 0.5f;
+constexpr float kRatingDelay = 2.5f;        // After the hub starts.
+constexpr float kYardSettleSeconds = 0.5f;  // One screen often opens as another closes.
+
+// A rating prompt is on its way: it waits, across the player's other scenes, for an idle yard.
+bool ratingPending = false;
+KV_RESETS(ratingPending);
 
 Routine LeadToCar(int car) {
   co_await RealSeconds(kEventCarDelay);
@@ -49,10 +52,37 @@ std::string BlueprintOfStat(std::string_view stat) {
   return stat == "Armor" || stat == "Fuel" || stat == "Damage" ? fmt::format("BluePrint{}", stat) : "";
 }
 
-bool IsYardClear() {
-  const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance();
-  const Ref<GUIUpperPanel> bar = GUIUpperPanel::Instance();
-  return !hub || !bar || (!bar->IsShowingIntro() && !hub->IsShowingEvents());
+// Until a hub has been up for `hubAge` seconds and its yard has stood idle for the last moment of them.
+Routine UntilYardSettles(float hubAge) {
+  Ref<LogicCrossMenu> hub;
+  for (float age = 0, idle = 0; age < hubAge || idle < kYardSettleSeconds;) {
+    co_await NextFrame();
+    if (const Ref<LogicCrossMenu> now = LogicCrossMenu::Instance(); now != hub) {
+      hub = now;
+      age = idle = 0;
+    }
+    age += Time::UnscaledDelta();
+    idle = hub && hub->IsYardIdle() ? idle + Time::UnscaledDelta() : 0;
+  }
+}
+
+Routine OpenRatingWindow() {
+  co_await UntilYardSettles(0);
+  LogicCrossMenu::Instance()->ShowRatingWindow();
+}
+
+// The store answers a frame or more later, by when the player may have opened something.
+void OpenRatingWindowSoon() { MANGameManager::instance()->Start(OpenRatingWindow()); }
+
+// It runs on the game manager, which outlives the hub: a player who leaves the yard first, for a screen or a
+// mission, is asked in a later visit, and until then the saved flag keeps the rating due. A hub may lead on
+// to another screen within its first second, so the delay counts in the hub that asks.
+Routine AskForRating() {
+  co_await UntilYardSettles(kRatingDelay);
+  ratingPending = false;
+  ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
+  progress.ShowRateUs = false;
+  if (!progress.rated) WrapperForNewAndroidRateUs::instance()->Show(&OpenRatingWindowSoon);
 }
 
 bool IsRatingDue() {
@@ -130,7 +160,7 @@ void LogicCrossMenu::ShowNewEventCar() {
 }
 
 void LogicCrossMenu::RollDay() {
-  if (ProgressCokies::gamesMission().beginDate.Date() == Clock::Today()) return;
+  if (!ProgressCokies::gamesMission().IsNewDay()) return;
   GUIUpperPanel::ShowDayWarning = true;
   ProgressCokies::gamesMission().Refresh();
   ProgressCokies::HalloweenEvent().Refresh();
@@ -156,24 +186,30 @@ void LogicCrossMenu::PromptForRatingOrPrivacy() {
   ProgressCokies::ProgressGame& progress = ProgressCokies::progressGame();
   if (IsRatingDue()) {
     const bool wasFirstWin = ProgressCokies::levels().GetLevelByID(progress.lastid)->rewardBluePrint == 1;
-    if (wasFirstWin && !progress.rated) MANGameManager::instance()->Start(AskForRating());
-    progress.ShowRateUs = false;
+    if (!wasFirstWin || progress.rated) {
+      progress.ShowRateUs = false;
+    } else if (!std::exchange(ratingPending, true)) {
+      MANGameManager::instance()->Start(AskForRating());
+    }
   } else if (!progress.showPoliticks && progress.CrossmenuPassed) {
     GoPoliticksWindows->SetActive(true);
   }
 }
 
-// The yard opens an event's announcement as the player arrives, and the prompt would cover it: it waits until
-// the announcement, and the events that it may have led to, are closed.
-Routine LogicCrossMenu::AskForRating() {
-  co_await RealSeconds(kRatingDelay);
-  while (!IsYardClear()) {
-    co_await Until(&IsYardClear);
-    co_await RealSeconds(kPauseAfterAnnouncement);
-  }
-  WrapperForNewAndroidRateUs::instance()->Show({this, [this] {
-                                                  if (RateUsWindows) RateUsWindows->SetActive(true);
-                                                }});
+// Nothing covers the yard: no screen, announcement, event, window or dialogue, and no change of scene.
+bool LogicCrossMenu::IsYardIdle() {
+  const Ref<GUIUpperPanel> bar = GUIUpperPanel::Instance();
+  const std::vector<Callback<>>& backs = MANInputBackManager::Instance()->Escapes();
+  const bool nothingToClose =
+      !backs.empty() && backs.back() == Callback<>{this, &LogicCrossMenu::CheckCancelClick};
+  return MANGameManager::CurrentState() == MANGameManager::eStates::CrossMenu &&
+         !MANGameManager::transiting && MyCamera->IsEnabled() && bar && !bar->IsShowingIntro() &&
+         !IsShowingEvents() && !GoPoliticksWindows->IsActive() &&
+         !ViewObjectCrossmenu->cloudSave->node->IsActive() && nothingToClose;
+}
+
+void LogicCrossMenu::ShowRatingWindow() {
+  if (RateUsWindows) RateUsWindows->SetActive(true);
 }
 
 void LogicCrossMenu::AcceptNewPolitiocs() {

@@ -67,6 +67,9 @@ class LogicCrossMenu : public Component {
   // While the tutorial points at the saloon, the map, the garage and the yard's people ignore taps.
   bool IsWaitingForSaloon() const;
   bool IsShowingEvents() const;
+  // The yard is on screen with nothing open over it, as the rating prompt waits for.
+  bool IsYardIdle();
+  void ShowRatingWindow();
   void CheckCloudSave();
   void AcceptNewPolitiocs();
 
@@ -88,7 +91,6 @@ class LogicCrossMenu : public Component {
   void RollDay();
   void WireButtons();
   void PromptForRatingOrPrivacy();
-  Routine AskForRating();
   void SetUpEvents();
   void OpenRequestedScreen();
 

@@ -90,8 +90,9 @@ TEST_F(RemoteTest, BadAnswersLeaveThePackagedValues) {
     HttpAnswer prices;
     std::vector<std::string> errors;
   } cases[] = {
-      {{.body = newDate, .cut = true}, {.body = kNewPrices, .cut = true}, {"Can't load JSON"}},
-      {{.body = newDate, .status = 404}, {.body = kNewPrices, .status = 500}, {"Can't load JSON"}},
+      // A service out of reach is only worth a warning.
+      {{.body = newDate, .cut = true}, {.body = kNewPrices, .cut = true}, {}},
+      {{.body = newDate, .status = 404}, {.body = kNewPrices, .status = 500}, {}},
       {{newDate.substr(0, 900)}, {"<html>"}, {"configuration is not used", "Can't load JSON"}},
       {{Replace(newDate, "Car9", "Cart9")}, {R"({"bundles": 3})"}, {"8 of the 13 cars", "Can't load JSON"}},
       {{Replace(newDate, R"("3":)", R"("x":)")}, {"{}"}, {"Car1 lacks one of the steps"}},
@@ -101,9 +102,15 @@ TEST_F(RemoteTest, BadAnswersLeaveThePackagedValues) {
        {"Can't parse float on RAM with index 2"}},
   };
   const float packagedMinute = KVPrices::GetPriceForMinute();
+  std::string log;
+  const LogListener listener([&log](const LogEntry& entry) { log += entry.Text() + "\n"; });
   for (const auto& [figures, prices, errors] : cases) {
     for (const std::string& error : errors) ExpectError(error);
+    log.clear();
     StartWith({{kFigures, figures}, {kPrices, prices}});
+    // Whether the answer could not be had or not be read, the player is told of the prices in use.
+    const bool pricesRefused = errors.empty() || errors.back() == "Can't load JSON";
+    if (pricesRefused) EXPECT_THAT(log, testing::HasSubstr("the shipped prices are"));
     EXPECT_EQ(KVGameConfig::GetNeedDate(), DateTime(2026, 4, 1));
     EXPECT_GT(KVGameConfig::GetRamConfig(12, 4), 0);
     EXPECT_EQ(KVPrices::GetPriceForMinute(), packagedMinute);

@@ -171,6 +171,19 @@ TEST_F(DisplayTest, TheHitsOfTheFirstFramesOnOneCarShowAsOneNumber) {
   EXPECT_EQ(shown().size(), 4u);
 }
 
+TEST_F(DisplayTest, SteadyFireOnOneCarGathersIntoTheFigureThatIsStillRising) {
+  const Ref<Camera> camera = Build(R"({"Camera": {}})")->Get<Camera>();
+  const Ref<Node> truck = Build(R"({"position": [0, 0, 10]})");
+  const Ref<Node> pool = hud_->node->FindChild("Display/DamageNumbers");
+  int64_t most = 0;
+  for (int shot = 0; shot < 20; ++shot) {  // A gun's shots, 0.12 s apart.
+    hud_->SetDamageEnemy(truck, camera, 40, eTypeDamage::Bullet);
+    most = std::max<int64_t>(most, std::ranges::count_if(pool->Children(), &Node::IsActive));
+    RunFor(0.12);
+  }
+  EXPECT_EQ(most, 2) << "one figure gathers while it rises, and the one before it fades above it";
+}
+
 TEST_F(DisplayTest, TheKillsStillNeededSurvivePauseAndAnotherLanguage) {
   task_.task = TaskType::KillEnemies;
   task_.needValue = 10;

@@ -24,8 +24,12 @@ void SoundSetting::OnFrame() {
 }
 
 void SoundSetting::OnDisable() {
-  // By then the save has been written, and may be gone.
-  if (!Application::IsQuitting()) ApplySliders();
+  // By then the save has been written, and may be gone. The volumes are kept once the player leaves them,
+  // not at every step of a slider.
+  if (!Application::IsQuitting()) {
+    ApplySliders();
+    ProgressCokies::Commit();
+  }
   if (SoundButton) SoundButton->onClick.Clear();
   if (MussicButton) MussicButton->onClick.Clear();
 }

@@ -62,6 +62,7 @@ bool GlobalGame::SetFuel(int count, std::string_view reason, std::string_view lo
     Progress().countFuel += count;
     KVPrices::AddFuelPack(count, reason, location);
     RefreshTopBar();
+    ProgressCokies::Commit();
   }
   // The time that a tank stood full earns nothing.
   if (wasFull || IsTankFull()) UpdateTimer();

@@ -13,11 +13,14 @@ void KVPrices::OnCreate() {
   Start(Download(RemoteDocument::Prices, {this, &KVPrices::OnDownloaded}));
 }
 
+// A service out of reach is no fault of the game: its prices ship with it.
 void KVPrices::OnDownloaded(const std::string& text) {
+  if (text.empty()) return Log::Warning("The price table was not downloaded; the shipped prices are in use.");
   try {
     if (JSONGameData table = JSONGameData::Read(text); !table.bundles.empty()) downloaded_ = std::move(table);
-  } catch (const Failure&) {
-    Log::Error("Can't load JSON");
+  } catch (const Failure& failure) {
+    Log::Error("Can't load JSON: the downloaded price table is not used ({}); the shipped prices are.",
+               failure.what());
   }
 }
 

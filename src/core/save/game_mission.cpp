@@ -69,6 +69,8 @@ Saved<GameMission::GameMissionItem> GameMission::GetMission(Kind type) {
   return Append(AllGameMission, {.indexMission = index, .typeMission = type});
 }
 
+bool GameMission::IsNewDay() const { return Clock::Today() > beginDate.Date(); }
+
 void GameMission::Refresh() {
   AllGameMission.clear();
   beginDate = Clock::Today();

@@ -23,6 +23,9 @@ struct ProgressCokies::GameMission {
 
   // Rolls over to a new day.
   void Refresh();
+  // A local date after the day in play. A clock set back to an earlier date brings no new day, or a player
+  // could open the day's chest again and again by switching between two dates.
+  bool IsNewDay() const;
   // Whether the game has enough left to do for a mission of that kind.
   static bool CheckHasAvailable(SCRDailyMission::eTypeTask task, int needCount);
   // A mission of today's plan waits for its reward.

@@ -12,6 +12,7 @@
 #include "core/save/progress_game.h"
 #include "core/save/save_notice.h"
 #include "core/save/shop.h"
+#include "platform/scene/frames.h"
 #include "platform/scene/search.h"
 #include "platform/time/clock.h"
 #include "services/advert_wrapper.h"
@@ -19,6 +20,15 @@
 
 namespace karvoss {
 namespace {
+
+bool commitDue = false;
+KV_RESETS(commitDue);
+
+void CommitWhenDue() {
+  if (std::exchange(commitDue, false)) ProgressCokies::Save();
+}
+
+KV_SYSTEM(Phase::EndOfFrame, &CommitWhenDue);
 
 void OnCloudSaveFound() {
   Log::Info("Saved Data available");
@@ -61,6 +71,7 @@ ProgressCokies::~ProgressCokies() = default;
 Ref<ProgressCokies> ProgressCokies::GetInstance() { return PersistentInstance<ProgressCokies>("_progress"); }
 ProgressCokies::Records& ProgressCokies::records() { return *GetInstance()->records_; }
 void ProgressCokies::Save() { GetInstance()->SaveAll(); }
+void ProgressCokies::Commit() { commitDue = true; }
 
 ProgressCokies::Shop& ProgressCokies::shop() { return records().shop; }
 ProgressCokies::Levels& ProgressCokies::levels() { return records().levels; }

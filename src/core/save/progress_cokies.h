@@ -40,6 +40,9 @@ class ProgressCokies : public Norvane::Progress::ProgressBase {
   static Ref<ProgressCokies> GetInstance();
   // Hands all records to the settings store.
   static void Save();
+  // For every spend and every grant: the records are handed over at the end of this frame, once however
+  // often it was asked for, and reach the disk with the store's next write, all in one transaction.
+  static void Commit();
   // Back to a new game. Achievements, scores and consent stay.
   static void ResetProgress();
 

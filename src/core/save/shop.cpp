@@ -14,6 +14,11 @@ int ProgressCokies::Shop::Car::UpgradeByKey(std::string_view key) const {
   return key == "Armor" ? armorProgress : 0;
 }
 
+void ProgressCokies::Shop::Car::SetBluePrint(int value) {
+  bluePrintShow += value - std::exchange(bluePrint, value);
+  Commit();
+}
+
 bool ProgressCokies::Shop::Car::IsCoolingDown() const {
   return isSpecialCar && bought && timeNextPlay > Clock::UtcNow();
 }
@@ -25,6 +30,7 @@ void ProgressCokies::Shop::SetMoney(int value, std::string_view, std::string_vie
     gamesMission().GetMission(SCRDailyMission::eTypeTask::AssembleMoney)->MyValues += value;
   }
   GlobalGame::UpdateUserProperty("coins_balance", money);
+  Commit();
 }
 
 void ProgressCokies::Shop::AddPremMoney(int value, std::string_view reason, std::string_view) {
@@ -34,6 +40,7 @@ void ProgressCokies::Shop::AddPremMoney(int value, std::string_view reason, std:
         "Gold_Spend", {{"purchase_type", std::string(reason)}, {"purchase_value", std::to_string(-value)}});
   }
   GlobalGame::UpdateUserProperty("gold_balance", premMoney);
+  Commit();
 }
 
 int ProgressCokies::Shop::CountUpgrades() const {

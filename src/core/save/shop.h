@@ -15,8 +15,8 @@ struct ProgressCokies::Shop {
     int UpgradeByKey(std::string_view key) const;
     void SetAllLevels(int level) { armorProgress = speedProgress = damageProgress = fuelProgress = level; }
     int BluePrint() const { return bluePrint; }
-    // Unlike a write to the field, this moves `bluePrintShow` along.
-    void SetBluePrint(int value) { bluePrintShow += value - std::exchange(bluePrint, value); }
+    // Unlike a write to the field, this moves `bluePrintShow` along, and commits the save.
+    void SetBluePrint(int value);
     // An owned special car rests for a while after every mission, and cannot be taken into another.
     bool IsCoolingDown() const;
 
@@ -50,7 +50,7 @@ struct ProgressCokies::Shop {
   };
 
   int Money() const { return money; }
-  // Both add; a negative value spends. It is the caller who checks the balance.
+  // Both add; a negative value spends. It is the caller who checks the balance. Both commit the save.
   void SetMoney(int value, std::string_view reason, std::string_view location);
   void AddPremMoney(int value, std::string_view reason, std::string_view location);
   void ResetPrem() { premMoney = 0; }

@@ -9,6 +9,7 @@ namespace karvoss {
 FlyIns GrantPrize(PrizeKind kind, int amount, const PrizeSource& source) {
   using Counter = GUIShopPanel::eTypePanel;
   ProgressCokies::Shop& shop = ProgressCokies::shop();
+  ProgressCokies::Commit();
   switch (kind) {
     case PrizeKind::Coins:
       shop.SetMoney(amount, source.coinsReason, source.place);

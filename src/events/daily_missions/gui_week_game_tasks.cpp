@@ -72,7 +72,7 @@ void GUIWeekGameTasks::OnStart() {
 }
 
 void GUIWeekGameTasks::OnFrame() {
-  if (Day().beginDate.Date() != Clock::Today()) RollDay();
+  if (Day().IsNewDay()) RollDay();
   timeText->text = Duration((Day().beginDate.AddDays(1) - Clock::LocalNow()).TotalSeconds());
 }
 

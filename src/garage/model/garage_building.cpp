@@ -26,6 +26,15 @@ constexpr const char* KEYBLUEPRINT = "is_carBlueprint_reward";
 constexpr const char* KEYSPEED = "Speed";
 constexpr float kPauseAfterReward = 0.5f;  // Seconds.
 
+// A clock set back would hold the build, and price its hurry, for the whole jump: it never has more left than
+// it takes.
+void HoldWithinItsLength(ProgressCokies::Shop::Car& car, float seconds) {
+  const DateTime latest = Clock::UtcNow().AddSeconds(seconds);
+  if (car.constructTime <= latest) return;
+  car.constructTime = latest;
+  ProgressCokies::Commit();
+}
+
 }  // namespace
 
 bool GUIGarageModel::HasRoomForCard() {
@@ -110,6 +119,7 @@ void GUIGarageModel::BluePrintCheck() {
   if (!HasAllBlueprints(currentCar) || car.building) return;
   car.building = true;
   car.constructTime = Clock::UtcNow().AddSeconds(KVGameConfig::GetConstructTime(currentCar));
+  ProgressCokies::Commit();
   Build();
 }
 
@@ -122,6 +132,7 @@ void GUIGarageModel::Build() {
 Routine GUIGarageModel::SetBuildTime() {
   const float total = KVGameConfig::GetConstructTime(currentCar);
   while (Clock::UtcNow() < SavedCar(currentCar).constructTime) {
+    HoldWithinItsLength(SavedCar(currentCar), total);
     const float left = SecondsUntil(SavedCar(currentCar).constructTime);
     view->SetBuildTime(left, (total - left) / total, PriceBuilding(left));
     co_await EndOfFrame();
@@ -135,6 +146,7 @@ int GUIGarageModel::PriceBuilding(float time) {
 
 void GUIGarageModel::BoostBuildTime() {
   auto& car = SavedCar(currentCar);
+  HoldWithinItsLength(car, KVGameConfig::GetConstructTime(currentCar));
   const int price = PriceBuilding(SecondsUntil(car.constructTime));
   if (price > ProgressCokies::shop().premMoney) {
     return GUIUpperPanel::Instance()->OpenWindowShop(Goods::Premium, price, Item::Coins);
@@ -165,6 +177,7 @@ void GUIGarageModel::SetCarBought() {
   car.building = false;
   if (CarConfig(currentCar).CarIsFullUpgrade) car.SetAllLevels(ProgressCokies::Shop::Car::kHighestLevel);
   GlobalGame::Instance()->UpdateMaxCapacity();
+  ProgressCokies::Commit();
 
   ChangedCar(showCurrentCar, currentCar != 0);
   particleUpd->Replay();

@@ -214,6 +214,7 @@ void GUIGarageModel::UpgradeComplete(const std::string& key) {
   if (const auto mission = ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::Upgrade))
     ++mission->MyValues;
   KVPrices::InventoryUpAdd(currentCar, level, key, "coins");
+  ProgressCokies::Commit();
   Skinner()->AnimateUpgrade(key, level);
 }
 

@@ -44,6 +44,7 @@ void SettingCrossMenu::OnEnable() {
 
 void SettingCrossMenu::OnDisable() {
   ProgressCokies::progressGame().showTutorial = tutorialToggle->IsOn();
+  ProgressCokies::Commit();
   MANInputBackManager::Instance()->DestroyLast({this, &SettingCrossMenu::ClickHandlerBack});
 }
 

@@ -113,6 +113,7 @@ bool MANBaseManager::FindPoints() {
 
 void MANBaseManager::SetAllElements() {
   MANGameManager::StateChange(GameState::Game);
+  FindWorldFloor();
   cameraControlls_ = maincam_->node->Get<CONCameraController>();
   MusicManager::StopGui();
   CreatePlayerCar();
@@ -198,6 +199,7 @@ void MANBaseManager::OnFrame() {
   if (!inited_) return;
   if (Time::Scale() != 0) Time::SetScale(timeScale_);
   UpdateBase();
+  WreckFallenCars();
 }
 
 void MANBaseManager::UpdateBase() {

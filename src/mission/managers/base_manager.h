@@ -144,8 +144,11 @@ class MANBaseManager : public Component {
   void RefuelWithBooster(float value, CONPlayerControlls& car);
   Routine ShowDialogBossTalk();
   Routine HideDialogueSoon();
+  void FindWorldFloor();
+  void WreckFallenCars() const;
 
   float timeScale_ = MAXTIMESCALE;
+  float worldFloor_ = -kInfinity;  // A car below it has fallen out of the world.
   bool inited_ = false;
   bool canPause_ = false;
   Ref<Camera> maincam_;

@@ -50,6 +50,7 @@ void MANRaceManager::ApplyControlLayout() {
 void MANRaceManager::NextControlLayout() {
   buttonControlls = (buttonControlls + 1) % kControlLayouts;
   ProgressCokies::progressGame().controls = buttonControlls;
+  ProgressCokies::Commit();
   ChangeControlls();
   LogicHUDController::Instance()->ChangeWeapon(LogicHUDController::Instance()->IsRightWeaponDirection());
 }

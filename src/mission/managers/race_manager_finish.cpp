@@ -85,6 +85,8 @@ void MANRaceManager::ShowResult(Verdict verdict, float seconds, int countEnemy, 
                          TruncateToInt(worth.coefFuelWin * float(fuel)),
                          TruncateToInt(worth.coefHealthWin * float(health)));
   result_ = verdict;
+  // Booked and paid: a game that ends on the result window keeps both.
+  ProgressCokies::Commit();
 }
 
 }  // namespace karvoss

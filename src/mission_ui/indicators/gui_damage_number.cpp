@@ -15,9 +15,11 @@ constexpr int kLargestShown = 999999;
 constexpr int kWidestLeap = 80;
 constexpr int kLowestLeap = 35;
 constexpr int kHighestLeap = 60;
-constexpr float kGatheringSeconds = 0.12f;  // Hits within this of a figure's start join it.
-constexpr float kLeavingSeconds = 0.3f;     // Until then a figure still covers the next one's start.
-constexpr float kLineHeight = 36;           // Of a figure, in layout units.
+// Hits join a figure while it rises, until the top of its leap, so that a gun's steady fire on one car shows
+// as one growing figure at a time and not as a column of them.
+constexpr float kGatheringSeconds = GUIDamageNumber::ANIMTIME / 2;
+constexpr float kLeavingSeconds = 0.3f;  // Until then a figure still covers the next one's start.
+constexpr float kLineHeight = 36;        // Of a figure, in layout units.
 
 }  // namespace
 

@@ -23,6 +23,7 @@ void GrantFinishReward(std::string_view kind, int amount) {
   if (kind == "Prem") ProgressCokies::shop().AddPremMoney(amount, kReason, kPlace);
   if (kind == "Fuel") GlobalGame::Instance()->SetFuel(amount, kReason, kPlace);
   if (int* held = StatBlueprints(kind)) *held += amount;
+  ProgressCokies::Commit();
 }
 
 bool IsStatBlueprint(std::string_view kind) { return StatBlueprints(kind) != nullptr; }

@@ -5,6 +5,7 @@
 #include "core/save/progress_game.h"
 #include "platform/services/desktop.h"
 #include "platform/services/services.h"
+#include "platform/storage/service_settings.h"
 #include "platform/ui/controls/ui_toggle.h"
 #include "services/rating/rate_feedback.h"
 
@@ -23,6 +24,7 @@ void GUIRateUs::OnStart() {
   neverBtn->onClick += {this, &GUIRateUs::NeverAsk};
   closeBtn->onClick += {this, &GUIRateUs::SecondPhase};
   noStoreBtn->onClick += {this, &GUIRateUs::Later};
+  noMailBtn->onClick += {this, &GUIRateUs::Later};
   for (int star = 0; const Ref<UiToggle>& toggle : toggles) {
     toggle->onChanged += {this, [this, index = star++](bool) { ToggleChangeValue(index); }};
   }
@@ -33,6 +35,7 @@ void GUIRateUs::OnEnable() {
   window1->SetActive(true);
   window2->SetActive(false);
   noStorePage->SetActive(false);
+  noMailPage->SetActive(false);
   MANInputBackManager::Instance()->RegisterAction({this, &GUIRateUs::Later});
 }
 
@@ -49,9 +52,11 @@ void GUIRateUs::SecondPhase() {
 }
 
 void GUIRateUs::RateClick() {
-  const std::string& store = SCRLinkSettings::Instance()->androidLink;
-  if (rate_ >= kLowestGoodRating && store.empty()) return ThankWithoutStore();
-  if (rate_ >= kLowestGoodRating) {
+  const bool good = rate_ >= kLowestGoodRating;
+  const std::string store = SCRLinkSettings::Instance()->androidLink;
+  if (good && store.empty()) return ThankOnPage(noStorePage, "store page");
+  if (!good && ServiceSettings::Get("supportMail").empty()) return ThankOnPage(noMailPage, "support address");
+  if (good) {
     Services::Get<Desktop>().OpenUrl(store);
   } else {
     RateFeedback::EmailUs("FEEDBACK/SUGGESTION");
@@ -59,12 +64,13 @@ void GUIRateUs::RateClick() {
   NeverAsk();
 }
 
-// The window stays open on a page that says so, and closes as "later" does.
-void GUIRateUs::ThankWithoutStore() {
-  Log::Info("A rating of {} stars was given; with no store page set, it stays in this log.", rate_);
+// With nowhere to send the rating, the window stays open on a page that tells the player so, and closes as
+// "later" does.
+void GUIRateUs::ThankOnPage(const Ref<Node>& page, std::string_view missing) {
+  Log::Info("A rating of {} stars was given; with no {} set, it stays in this log.", rate_, missing);
   ProgressCokies::progressGame().rated = true;
   window1->SetActive(false);
-  noStorePage->SetActive(true);
+  page->SetActive(true);
 }
 
 void GUIRateUs::NeverAsk() {

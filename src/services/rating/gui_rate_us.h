@@ -8,7 +8,8 @@ class UiButton;
 class UiToggle;
 
 // The game's own rating window, shown by switching its node on. A good rating leads to the store page, a poor
-// one to a feedback mail. Without a store page to go to, a good rating is thanked for and kept in the log.
+// one to a feedback mail. Without a store page, or a support address, to go to, the rating is thanked for on
+// a page that says so, and kept in the log.
 class GUIRateUs : public Component {
  public:
   std::vector<Ref<UiToggle>> toggles;  // The stars.
@@ -16,8 +17,8 @@ class GUIRateUs : public Component {
   Ref<Node> deactiveBtn;  // In the rate button's place until a star is chosen.
   Ref<UiButton> closeBtn, laterBtn, neverBtn;
   Ref<Node> window1, window2;
-  Ref<Node> noStorePage;
-  Ref<UiButton> noStoreBtn;
+  Ref<Node> noStorePage, noMailPage;
+  Ref<UiButton> noStoreBtn, noMailBtn;
 
   void RateClick();
   void Later();
@@ -32,10 +33,10 @@ class GUIRateUs : public Component {
  private:
   int rate_ = 0;
 
-  void ThankWithoutStore();
+  void ThankOnPage(const Ref<Node>& page, std::string_view missing);
 
   KV_FIELDS(GUIRateUs, Component, toggles, rateBtn, deactiveBtn, closeBtn, laterBtn, neverBtn, window1,
-            window2, noStorePage, noStoreBtn);
+            window2, noStorePage, noStoreBtn, noMailPage, noMailBtn);
 };
 
 }  // namespace karvoss

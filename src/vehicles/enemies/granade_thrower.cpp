@@ -17,9 +17,11 @@ constexpr float kSecondsUntilGone = 5;
 
 KV_REGISTER(CONEnemyThrowGranade);
 
-void CONEnemyThrowGranade::OnStart() {
-  CONEnemyVehicle::OnStart();
+// It keeps the track that it is placed on. Its start would be too early to read it: a car of the enemy pool
+// starts while it is parked far from the road, as the pool warms up.
+void CONEnemyThrowGranade::Init() {
   SetDirection(node->Position().z);
+  CONEnemyVehicle::Init();
 }
 
 void CONEnemyThrowGranade::OnEnable() {

@@ -12,7 +12,7 @@ class CONEnemyThrowGranade : public CONEnemyVehicle {
   bool throwing = false;    // It has turned towards the player's lane.
   bool setGranade = false;  // It has dropped the grenade.
 
-  void OnStart() override;
+  void Init() override;
   void OnEnable() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
@@ -24,7 +24,7 @@ class CONEnemyThrowGranade : public CONEnemyVehicle {
   Vec3 dir{};  // Its forward axis when it was last on the ground; it keeps that pitch in the air.
   float _time = 0;
 
-  KV_FIELDS(CONEnemyThrowGranade, CONEnemyVehicle, granade);
+  KV_FIELDS(CONEnemyThrowGranade, CONEnemyVehicle, granade, throwing, setGranade);
 };
 
 }  // namespace karvoss

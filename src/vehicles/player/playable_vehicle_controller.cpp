@@ -9,13 +9,14 @@
 namespace karvoss {
 namespace {
 
-// Not behind the pause, its settings, the briefing, the revive or the result: a key pressed there would fire
+// Not behind the pause, its settings, the briefing, the revive or the result, nor behind a dialogue that
+// stops the game, such as a boss's talk, which leaves the state at Game: a key pressed there would fire
 // rockets and turn the gun of a car that the player cannot see drive.
 bool KeysDrive() {
   using State = MANGameManager::eStates;
   const State state = MANGameManager::CurrentState();
-  return state != State::Pause && state != State::Settings && state != State::BriefGame &&
-         state != State::Revive && state != State::FinishWin;
+  return Time::Scale() != 0 && state != State::Pause && state != State::Settings &&
+         state != State::BriefGame && state != State::Revive && state != State::FinishWin;
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ class CONPlayerControlls : public CONDamageActor, public IControllsVehicle, publ
   float deafUntil_ = -1;  // The game time before which contacts are ignored.
 
   KV_FIELDS(CONPlayerControlls, CONDamageActor, autoAccelerating, infiniteFuel, _controlls, skinner,
-            _launcher, _weapons, nitroParticle, _rockets, boundRam, benzineCapacity);
+            _launcher, _weapons, nitroParticle, _rockets, boundRam, benzineCapacity, WatchingBackWeapon);
 };
 
 }  // namespace karvoss

@@ -168,6 +168,24 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), "more rubbish");
 }
 
+TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
+  Save("last");
+  for (int round = 0; round < 40; ++round) {
+    const pid_t repairer = fork();
+    if (repairer == 0) {
+      Log::SetEcho(Log::Echo::Nothing);
+      for (;;) {
+        WriteFileAtomically(file_, "rubbish");
+        const SettingsStore store(file_);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(2'000 + round * 397));
+    kill(repairer, SIGKILL);
+    waitpid(repairer, nullptr, 0);
+    ASSERT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "last"))) << "round " << round;
+  }
+}
+
 TEST_F(SettingsStoreTest, TheGoodCopyAnswersForAValueAndTheDamagedFileIsKeptOnce) {
   Save("good");
   SettingsStore store(file_);

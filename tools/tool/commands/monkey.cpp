@@ -131,16 +131,7 @@ class Monkey {
 
   void Restart() { Script::Do("restart"); }
 
-  // As if the process were killed: the next start finds only what had reached the disk.
-  void Kill() {
-    Log::Info("> kill");
-    const SettingsStore::Values onDisk = SettingsStore(Profile::File("settings.db")).All();
-    Playthrough::Restart();
-    for (const std::string& key : Settings::Keys()) {
-      if (!onDisk.contains(key)) Settings::Remove(key);
-    }
-    for (const auto& [key, value] : onDisk) Settings::SetString(key, value);
-  }
+  void Kill() { Script::Do("kill"); }
 
   static void CheckBalances() {
     const ProgressCokies::Shop& shop = ProgressCokies::shop();

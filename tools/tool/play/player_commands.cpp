@@ -2,6 +2,9 @@
 #include "platform/app/application.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/storage/profile.h"
+#include "platform/storage/settings.h"
+#include "platform/storage/settings_store.h"
 #include "platform/text/format.h"
 #include "platform/text/languages.h"
 #include "platform/time/clock.h"
@@ -99,6 +102,16 @@ void Resize(Words& words) {
   Screen::SetSize(width, words.Value().AsInt());
 }
 
+// As if the process were killed: the next start finds only what had reached the disk.
+void Kill(Words&) {
+  const SettingsStore::Values onDisk = SettingsStore(Profile::File("settings.db")).All();
+  Playthrough::Restart();
+  for (const std::string& key : Settings::Keys()) {
+    if (!onDisk.contains(key)) Settings::Remove(key);
+  }
+  for (const auto& [key, value] : onDisk) Settings::SetString(key, value);
+}
+
 KV_SCRIPT_COMMAND("tap", &Tap);
 KV_SCRIPT_COMMAND("tap-any", &TapAny);
 KV_SCRIPT_COMMAND("hold", &Hold);
@@ -117,6 +130,7 @@ KV_SCRIPT_COMMAND("frame-time", [](Words& words) { Playthrough::SetFrameTime(wor
 KV_SCRIPT_COMMAND("focus", [](Words& words) { Application::SetFocus(words.Value().AsBool()); });
 KV_SCRIPT_COMMAND("minimised", [](Words& words) { Application::SetPaused(words.Value().AsBool()); });
 KV_SCRIPT_COMMAND("restart", [](Words&) { Playthrough::Restart(); });
+KV_SCRIPT_COMMAND("kill", &Kill);
 
 }  // namespace
 }  // namespace karvoss
