@@ -64,9 +64,11 @@ TEST_F(MissionsTest, AnUpdateOfTheTableRelinksLockedMissions) {
       {"id": 6, "task": "DeatchMatch"}, {"id": 7, "dailyTask": true}, {"id": 8, "openBy": [1]}, {"id": 9, "openBy": [1]},
       {"id": 10, "openBy": [1]}, {"id": 20}, {"id": 21, "openBy": [1]})");
   Win(0);
-  ExpectError("formation save 11 link error");
-  ExpectError("open save 11 link error");
+  Append(Save::levelNGPlus().levelTasks, {.id = 999});
+  // Mission 11 left the table, and with it the save, as mines do: nothing is left to mend, or to complain of.
   ComeBackAfter(0);
+  EXPECT_FALSE(FindBy(Save::levels().levelTasks, &Save::Levels::LevelsItem::id, 11));
+  EXPECT_FALSE(FindBy(Save::levelNGPlus().levelTasks, &Save::Levels::LevelsItem::id, 999));
   EXPECT_THAT(Activated(), ElementsAre(1, 2, 4, 5, 20));
   EXPECT_THAT(Mission(3).opensBy, ElementsAre(21));
   EXPECT_TRUE(Mission(6).isOpen && Mission(7).IsDaily());

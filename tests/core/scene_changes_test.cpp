@@ -135,11 +135,25 @@ TEST_F(SceneChangesTest, AnEventMissionGetsAGeneralTipAndNoPortrait) {
   EXPECT_TRUE(Overlay().Advice->node->IsActive() && !Overlay().Advice->text.empty());
 }
 
-TEST_F(SceneChangesTest, AMissionThatCannotBeLoadedUncoversTheScreen) {
-  ExpectError("Nowhere");
-  Game::LoadLevelScene("Nowhere", false);
+// Neither a screen nor a mission that cannot be built leaves the player before an empty scene.
+TEST_F(SceneChangesTest, AScreenThatCannotBeLoadedSaysSoAndGoesBackToTheOneLeft) {
+  Game::LoadScene(Game::eScenes::Menu, false);
   Finish();
-  EXPECT_FALSE(Overlay().Active());
+  // Both by way of the empty scene, as the hub goes.
+  const std::function<void()> starts[] = {
+      [] { Game::LoadScene(Game::eScenes::AchievementScene, true, true); },
+      [] { Game::LoadLevelScene("Nowhere", false, true); }};
+  for (const auto& start : starts) {
+    ExpectError("no scene");
+    start();
+    ASSERT_TRUE(RunUntil([] { return Overlay().notLoaded->IsActive(); }));
+    EXPECT_EQ(Overlay().notLoaded->Get<UiText>()->text, "This screen could not be loaded.");
+    Finish();
+    EXPECT_EQ(Scenes::Active(), "Menu");
+    EXPECT_EQ(Game::CurrentScene(), Game::eScenes::Menu);
+    EXPECT_FALSE(Overlay().Active());
+    EXPECT_FALSE(Overlay().notLoaded->IsActive());
+  }
 }
 
 TEST_F(SceneChangesTest, TheBackKeyIsBlockedOnlyDuringAChangeAlsoAfterAnAbandonedOne) {

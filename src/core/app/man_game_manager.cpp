@@ -99,10 +99,27 @@ Routine MANGameManager::LoadLevelAsync(std::string scene, Destination destinatio
   co_await overlay->Activating(true, destination == Destination::Mission);
   if (loadEmptyScene) co_await LoadAndWait("Empty");
   co_await LoadAndWait(scene);
-  // A mission takes the overlay down once it is built; one that could not be loaded never would.
-  if (destination == Destination::Menu || !Scenes::IsLoaded(scene))
+  if (!Scenes::IsLoaded(scene)) {
+    co_await GoBack(std::move(scene), destination, overlay);
+  } else if (destination == Destination::Menu) {
+    // A mission takes the overlay down once it is built.
     co_await overlay->Activating(false, false);
+  }
   EndChange();
+}
+
+// A scene that could not be built would leave an empty one, with nothing to tap. The player reads why on the
+// cover and is taken back to the screen that they left, which is the menu scene in play: a mission is started
+// from one, and a menu scene's load has already made itself the current one.
+Routine MANGameManager::GoBack(std::string failed, Destination destination, Ref<PreloaderGUI> overlay) {
+  constexpr float kReadingSeconds = 2.5f;
+  if (destination == Destination::Menu) std::swap(_currentScene, _prevScene);
+  const std::string back(EnumName(_currentScene));
+  overlay->TellNotLoaded();
+  co_await RealSeconds(kReadingSeconds);
+  if (back == failed || !Scenes::Exists(back)) co_return;  // Nowhere to go: the cover keeps saying why.
+  co_await LoadAndWait(back);
+  if (Scenes::IsLoaded(back)) co_await overlay->Activating(false, false);
 }
 
 Routine MANGameManager::RunTransition(Callback<> action) {

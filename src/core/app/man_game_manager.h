@@ -73,6 +73,8 @@ class MANGameManager : public Norvane::GameManager::GameBase {
   enum class Destination { Menu, Mission };
 
   Routine LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene);
+  // After a scene that could not be loaded.
+  Routine GoBack(std::string failed, Destination destination, Ref<PreloaderGUI> overlay);
   Routine RunTransition(Callback<> action);
   // Returns the overlay.
   Ref<PreloaderGUI> BeginChange();

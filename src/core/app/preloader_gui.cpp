@@ -82,6 +82,7 @@ Routine PreloaderGUI::Activating(bool isActive, bool withPreloader) {
   }
   group->alpha = to;
   timeTint = DEFAULTTIMETINT;
+  if (!isActive && notLoaded) notLoaded->SetActive(false);
   node->SetActive(isActive);
   co_await NextFrame();
 }
@@ -90,6 +91,12 @@ void PreloaderGUI::Activate(bool isActive, bool withPreloader) {
   StopAllRoutines();
   if (isActive) node->SetActive(true);
   if (Active()) Start(Activating(isActive, withPreloader));
+}
+
+void PreloaderGUI::TellNotLoaded() {
+  for (const Ref<Node>& part : {loadIco, imageAvatar->node, Advice->node}) part->SetActive(false);
+  betweenWindows->SetActive(true);
+  if (notLoaded) notLoaded->SetActive(true);
 }
 
 void PreloaderGUI::SetActive(bool active) {

@@ -24,6 +24,8 @@ class PreloaderGUI : public Component {
   bool Active() const { return node->IsActive(); }
   // Shows it at once, or fades it out.
   void SetActive(bool active);
+  // On the plain cover, until the next fade out ends.
+  void TellNotLoaded();
 
   void OnCreate() override;
   void OnEnable() override;
@@ -33,10 +35,12 @@ class PreloaderGUI : public Component {
   Ref<UiGroup> group;
   Ref<UiText> Advice;
   Ref<UiImage> imageAvatar;
+  Ref<Node> notLoaded;               // A screen could not be built.
   float timeTint = DEFAULTTIMETINT;  // Milliseconds, for the next fade only.
   eTypeLoad typeLoad = eTypeLoad::Window;
 
-  KV_FIELDS(PreloaderGUI, Component, loadIco, betweenWindows, group, Advice, imageAvatar, timeTint, typeLoad);
+  KV_FIELDS(PreloaderGUI, Component, loadIco, betweenWindows, group, Advice, imageAvatar, notLoaded, timeTint,
+            typeLoad);
 };
 
 }  // namespace karvoss

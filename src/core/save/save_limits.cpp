@@ -80,14 +80,17 @@ void LimitProgress(Save::ProgressGame& game) {
   for (int& showings : game.countShowMegapack) NotBelowZero(showings);
 }
 
+// A mission that its table no longer has can be neither played nor mended, and goes as a mine does.
 void LimitMissions(LevelType type) {
   Save::Levels& list = Save::GetLevels(type);
+  const SCRTasksRelations& table = *ConfigLoader::GetConfigs(type);
   std::set<int> seen;
-  std::erase_if(list.levelTasks, [&](const auto& mission) { return !seen.insert(mission->id).second; });
+  std::erase_if(list.levelTasks, [&](const auto& mission) {
+    return !seen.insert(mission->id).second || !table.Task(mission->id);
+  });
   for (const auto& mission : list.levelTasks) {
     NotBelowZero(mission->countWon, mission->loses, mission->rewardBluePrint);
-    const auto row = ConfigLoader::GetConfigs(type)->Task(mission->id);
-    if (!row || !row->dailyTask) mission->openProgress = 0;
+    if (!table.Task(mission->id)->dailyTask) mission->openProgress = 0;
   }
   int& runLength = list.saloonDayliTask.countInitMission;
   runLength = Clamp(runLength, 0, static_cast<int>(ConfigLoader::SaloonTask()->_reward.size()));

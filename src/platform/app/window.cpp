@@ -96,8 +96,9 @@ void WindowOptions::SetSize(std::string_view text) {
   height = ParseInt(sides.back()).value_or(0);
   if (sides.size() != 2 || width < kSmallestWidth || height < kSmallestHeight ||
       std::max(width, height) > kLargestSide) {
-    throw Failure("\"{}\" is no window size: write it like 1280x720, and at least {}x{}.", text,
-                  kSmallestWidth, kSmallestHeight);
+    throw Failure(
+        "\"{}\" is no window size: write it like 1280x720, at least {}x{} and at most {} on a side.", text,
+        kSmallestWidth, kSmallestHeight, kLargestSide);
   }
 }
 

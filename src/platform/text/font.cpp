@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "platform/log/log.h"
+#include "platform/text/utf8.h"
 
 namespace karvoss {
 namespace {
@@ -14,6 +15,12 @@ namespace {
 constexpr int kMeasuringSize = 1000;
 constexpr float kTextLineHeight = 1.22f;
 constexpr float kTitleLineHeight = 1.f;
+// The box that stands for a character that the font lacks, in fractions of the font size; its height is that
+// of a capital.
+constexpr float kBoxAdvance = 0.6f;
+constexpr float kBoxLeft = 0.08f;
+constexpr float kBoxWidth = 0.44f;
+constexpr float kBoxStroke = 0.07f;
 
 using FaceHandle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -74,6 +81,21 @@ GlyphBitmap Grown(const GlyphBitmap& glyph, int radius) {
   return grown;
 }
 
+GlyphBitmap HollowBox(int pixelSize, float capHeight) {
+  const int width = std::max(3, static_cast<int>(std::lround(kBoxWidth * pixelSize)));
+  const int height = std::max(3, static_cast<int>(std::lround(capHeight * pixelSize)));
+  const int stroke = std::max(1, static_cast<int>(std::lround(kBoxStroke * pixelSize)));
+  GlyphBitmap box{width, height, static_cast<int>(std::lround(kBoxLeft * pixelSize)), height};
+  box.coverage.resize(width * height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool onEdge = x < stroke || y < stroke || x >= width - stroke || y >= height - stroke;
+      box.coverage[y * width + x] = onEdge ? 255 : 0;
+    }
+  }
+  return box;
+}
+
 }  // namespace
 
 struct Font::Faces {
@@ -82,6 +104,7 @@ struct Font::Faces {
   int drawingSize = kMeasuringSize;
   std::unordered_map<char32_t, float> advances;
   std::unordered_map<uint64_t, float> kernings;
+  std::unordered_map<char32_t, bool> provided;
 };
 
 Font& Font::Of(Typeface typeface) {
@@ -100,14 +123,28 @@ Font::Font(const char* path, float lineHeight)
 
 Font::~Font() = default;
 
+Font::Drawn Font::HowToDraw(char32_t code) {
+  const auto [entry, isNew] = faces_->provided.try_emplace(code);
+  if (isNew) entry->second = TTF_GlyphIsProvided32(faces_->measuring.get(), code) != 0;
+  if (entry->second) return Drawn::AsItself;
+  return IsControlCharacter(code) || IsFormatCharacter(code) || IsOtherSpace(code) ? Drawn::AsNothing
+                                                                                   : Drawn::AsBox;
+}
+
 float Font::Advance(char32_t code) {
-  const auto [entry, isNew] = faces_->advances.try_emplace(code);
-  if (isNew) {
-    int advance = 0;
-    TTF_GlyphMetrics32(faces_->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-    entry->second = static_cast<float>(advance) / kMeasuringSize;
+  if (const auto known = faces_->advances.find(code); known != faces_->advances.end()) return known->second;
+  float advance = 0;
+  switch (HowToDraw(code)) {
+    case Drawn::AsItself: {
+      int measured = 0;
+      TTF_GlyphMetrics32(faces_->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &measured);
+      advance = static_cast<float>(measured) / kMeasuringSize;
+      break;
+    }
+    case Drawn::AsBox: advance = kBoxAdvance; break;
+    case Drawn::AsNothing: advance = IsOtherSpace(code) ? Advance(U' ') : 0; break;
   }
-  return entry->second;
+  return faces_->advances[code] = advance;
 }
 
 float Font::Kerning(char32_t before, char32_t code) {
@@ -121,6 +158,11 @@ float Font::Kerning(char32_t before, char32_t code) {
 }
 
 GlyphBitmap Font::Rasterise(char32_t code, int pixelSize, int outlinePixels) {
+  if (const Drawn drawn = HowToDraw(code); drawn != Drawn::AsItself) {
+    if (drawn == Drawn::AsNothing) return {};
+    const GlyphBitmap box = HollowBox(pixelSize, capHeight_);
+    return outlinePixels > 0 ? Grown(box, outlinePixels) : box;
+  }
   TTF_Font* face = faces_->drawing.get();
   if (std::exchange(faces_->drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(face, pixelSize);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -28,6 +28,9 @@ class Font {
   static Font& Of(Typeface typeface);
   ~Font();
 
+  // A character that the font lacks is measured and drawn as a hollow box, the same in every typeface, so
+  // that the player sees that something is there; the spaces and the invisible steering characters that it
+  // lacks are measured as a space and as nothing.
   float Advance(char32_t code);
   float Kerning(char32_t before, char32_t code);
   float CapHeight() const { return capHeight_; }
@@ -39,6 +42,9 @@ class Font {
  private:
   struct Faces;
   Font(const char* path, float lineHeight);
+
+  enum class Drawn { AsItself, AsBox, AsNothing };
+  Drawn HowToDraw(char32_t code);
 
   std::unique_ptr<Faces> faces_;
   float lineHeight_;

@@ -49,5 +49,28 @@ TEST(Font, GlyphsStandOnTheBaseline) {
   }
 }
 
+// Where the fonts have no glyph, a script, an emoji or a combining accent shows as one and the same box, in
+// every typeface, rather than as a gap; the spaces and steering characters that they lack show nothing.
+TEST(Font, ACharacterThatTheFontLacksShowsAsABox) {
+  const auto inked = [](const GlyphBitmap& glyph) { return std::ranges::count(glyph.coverage, 255); };
+  for (const Typeface typeface : {Typeface::Text, Typeface::Bold, Typeface::Title}) {
+    Font& font = Font::Of(typeface);
+    const GlyphBitmap box = font.Rasterise(U'\U0001F600', 40, 0);
+    EXPECT_GT(inked(box), 40);
+    EXPECT_NEAR(box.top, box.height, 1);
+    for (const char32_t code : {U'\u05E9', U'\u0639', U'\u0301', U'\uFFFD'}) {
+      EXPECT_EQ(font.Rasterise(code, 40, 0).coverage, box.coverage);
+      EXPECT_GT(font.Advance(code), 0.5f);
+    }
+    EXPECT_GT(inked(font.Rasterise(U'\u05E9', 40, 2)), inked(box));
+    for (const char32_t code : {U'\u200D', U'\uFE0F', U'\t'}) {
+      EXPECT_TRUE(font.Rasterise(code, 40, 0).coverage.empty());
+      EXPECT_EQ(font.Advance(code), 0);
+    }
+    EXPECT_GT(font.Advance(U'\u00A0'), 0.1f);
+    EXPECT_TRUE(font.Rasterise(U'\u00A0', 40, 0).coverage.empty());
+  }
+}
+
 }  // namespace
 }  // namespace karvoss

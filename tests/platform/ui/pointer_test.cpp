@@ -140,6 +140,12 @@ TEST_F(PointerTest, TabsSlidersAndFieldsAnswer) {
   InputFeed::KeyDown(Key::Backspace);
   RunFrames(1);
   EXPECT_EQ(column->GetInChildren<UiInputField>()->Text(), "año");
+
+  // Nor is a control character taken, typed or pasted.
+  column->GetInChildren<UiInputField>()->SetText("");
+  InputFeed::Type("a\tb\x01\n\x7F");
+  RunFrames(1);
+  EXPECT_EQ(column->GetInChildren<UiInputField>()->Text(), "ab");
 }
 
 }  // namespace

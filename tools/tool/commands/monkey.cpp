@@ -179,8 +179,8 @@ class Monkey {
 };
 
 void Run() {
-  // Mending the links of a mission that no table knows fails, and is to be told of.
-  if (absurd) Playthrough::AllowError("link error");
+  if (!(minutes > 0) || !std::isfinite(minutes))
+    throw Failure("--minutes must be a number of minutes above 0, not {}.", minutes);
   try {
     Monkey().Run(minutes * 60);
   } catch (const Failure&) {

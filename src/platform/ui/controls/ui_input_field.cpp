@@ -12,7 +12,10 @@ namespace karvoss {
 
 KV_REGISTER(UiInputField);
 
+// A caption is shown and kept; a control character would be neither seen nor wanted.
 void UiInputField::SetText(std::string text) {
+  std::u32string characters = DecodeUtf8(text);
+  if (std::erase_if(characters, IsControlCharacter) > 0) text = EncodeUtf8(characters);
   if (maxLength > 0) text.resize(FirstCodePoints(text, maxLength).size());
   if (text == text_) return;
   text_ = std::move(text);
@@ -69,6 +72,7 @@ void UiInputField::Insert(std::string_view typed, size_t before, size_t after) {
     end += after;
   }
   std::u32string characters = DecodeUtf8(text_), inserted = DecodeUtf8(typed);
+  std::erase_if(inserted, IsControlCharacter);
   characters.erase(first, end - first);
   if (maxLength > 0)
     inserted.resize(std::min(inserted.size(), maxLength - std::min<size_t>(maxLength, characters.size())));
