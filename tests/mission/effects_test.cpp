@@ -47,7 +47,7 @@ TEST_F(EffectsTest, OffScreenParticlesStayBehindWhatStandsInFrontOfThem) {
   EXPECT_EQ(camera->cullingMask.bits & LayerMask::Of({"Weather"}).bits, 0u);
 }
 
-TEST_F(EffectsTest, AnAmbientColourLightsTheGroundWhileItIsEnabled) {
+TEST_F(EffectsTest, AnAmbientColourLightsTheGroundWhileItIsEnabledInTheColourItHasNow) {
   Graphics::OpenOffscreen();
   Screen::SetSize(64, 64);
   Build(R"({"position": [0, 6, 0], "rotation": [90, 0, 0], "Camera": {"orthographic": true}})");
@@ -60,6 +60,10 @@ TEST_F(EffectsTest, AnAmbientColourLightsTheGroundWhileItIsEnabled) {
   const Color lit = ground();
   EXPECT_GT(lit.r, 0.5f);
   EXPECT_LT(lit.g, 0.05f);
+  red->Get<AmbientColor>()->color = kGreen;
+  RunFrames(1);
+  EXPECT_LT(ground().r, 0.05f);
+  EXPECT_GT(ground().g, 0.5f);
   red->SetActive(false);
   EXPECT_THAT(ground(), Looks(plain));
   EXPECT_GT(plain.g, 0.2f);

@@ -59,6 +59,8 @@ void AmbientColor::OnEnable() {
   ShaderProperties::Global().SetKeyword("USE_SKY", true);
 }
 
+void AmbientColor::OnFrame() { ShaderProperties::Global().SetColor("_SkyColor", color); }
+
 void AmbientColor::OnDisable() { ShaderProperties::Global().SetKeyword("USE_SKY", false); }
 
 }  // namespace karvoss

@@ -48,12 +48,14 @@ class ExplosionAnim : public Component {
   KV_FIELDS(ExplosionAnim, Component, mesh, lifeTime);
 };
 
-// Replaces the sky's fill light while it is enabled.
+// Replaces the sky's fill light while it is enabled, and follows its colour meanwhile, so that an animator
+// can fade the light.
 class AmbientColor : public Component {
  public:
   Color color = kWhite;
 
   void OnEnable() override;
+  void OnFrame() override;
   void OnDisable() override;
 
   KV_FIELDS(AmbientColor, Component, color);

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_queue.h"
+#include "platform/render/graphics.h"
 #include "platform/render/running.h"
 #include "platform/render/screen.h"
 #include "platform/render/texture.h"
@@ -26,9 +27,15 @@ void OffScreenParticleCamera::OnDisable() {
   shaderCamera_->node->Destroy();
 }
 
+// On a software renderer the picture's composite costs more, in every pixel of the screen, than the small
+// picture saves, so a window drawn for speed has the camera draw the layers itself.
 void OffScreenParticleCamera::OnLateFrame() {
-  const Camera& source = *node->Get<Camera>();
+  Camera& source = *node->Get<Camera>();
   Camera& copy = *shaderCamera_;
+  const bool offScreen = !Graphics::DrawsWindowForSpeed();
+  copy.SetEnabled(offScreen);
+  source.cullingMask.bits =
+      offScreen ? source.cullingMask.bits & ~takenLayers_.bits : source.cullingMask.bits | takenLayers_.bits;
   copy.fieldOfView = source.fieldOfView;
   copy.orthographic = source.orthographic;
   copy.orthographicSize = source.orthographicSize;
@@ -50,6 +57,7 @@ void OffScreenParticleCamera::OnLateFrame() {
 
 void OffScreenParticleCamera::CompositeAll(DrawQueue& queue) {
   for (const Ref<OffScreenParticleCamera>& pass : Running<OffScreenParticleCamera>::All()) {
+    if (!pass->shaderCamera_->IsEnabled()) continue;
     const Camera& camera = *pass->node->Get<Camera>();
     DrawList picture;
     picture.AddRect({.texture = pass->shaderCamera_->targetTexture}, Rect{{0, 0}, Screen::Size()}, kWhite);

@@ -16,6 +16,10 @@ Collider::~Collider() = default;
 void Collider::OnEnable() { fixture_ = std::make_unique<physics::Fixture>(*this); }
 void Collider::OnDisable() { fixture_.reset(); }
 
+void Collider::OnLayerChanged() {
+  if (fixture_) fixture_->Reconsider();
+}
+
 Ref<RigidBody> Collider::Body() const { return node->GetInParents<RigidBody>(); }
 
 Bounds Collider::WorldBounds() const {

@@ -34,6 +34,7 @@ class Collider : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnLayerChanged() override;
 
  protected:
   // For a change of shape that `Dimensions` does not show.

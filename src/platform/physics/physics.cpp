@@ -12,7 +12,7 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, float reach, LayerMask la
   constexpr float kLongestReach = 10000;
   const Vec3 direction = Normalized(ray.direction);
   if (direction == Vec3{}) return {};
-  World::Get().RefreshFixtures();
+  World::Get().RefreshChangedFixtures();
   return World::Get().Cast(
       {ray.origin, direction}, std::min(reach, kLongestReach), [&](const Fixture& fixture) {
         return layers.Contains(fixture.Layer()) && (triggers == Triggers::Include || !fixture.IsTrigger());
@@ -27,7 +27,7 @@ std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 centre, float radius, Lay
   const auto sphere = physics::Solid::Sphere(radius);
   const btTransform pose = physics::ToBullet(centre, kNoRotation);
   const Bounds reach = sphere->WorldBounds(pose);
-  World::Get().RefreshFixtures();
+  World::Get().RefreshChangedFixtures();
   std::vector<Ref<Collider>> found;
   for (const Fixture* fixture : World::Get().fixtures) {
     if (layers.Contains(fixture->Layer()) && fixture->IsNear(reach) && fixture->Overlaps(*sphere, pose)) {

@@ -16,7 +16,8 @@ struct RayHit {
 
 enum class Triggers { Skip, Include };
 
-// Questions to the physical world. They see colliders where their nodes are at the moment of asking.
+// Questions to the physical world. They see colliders where their nodes are, and on the layers that they are
+// on, at the moment of asking; a change to a collider's own fields shows from the next physics step.
 class Physics {
  public:
   // The nearest hit. The direction may have any length. Colliders that the ray starts inside are ignored.

@@ -95,6 +95,11 @@ std::string Graphics::DeviceName() { return IsOpen() ? context.device->name : ""
 
 void Graphics::SetSmoothing(Smoothing smoothing) { context.smoothing = smoothing; }
 
+bool Graphics::DrawsWindowForSpeed() {
+  return IsOpen() && !context.hiddenWindow && context.smoothing == Smoothing::Automatic &&
+         context.device->software;
+}
+
 void Graphics::DrawFrame() {
   if (!IsOpen()) return;
   const bool smooth = context.smoothing == Smoothing::Automatic ? !context.device->software

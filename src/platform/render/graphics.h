@@ -34,6 +34,9 @@ class Graphics {
 
   // Automatic smooths edges on a GPU and in captures, and puts speed first on a software renderer.
   static void SetSmoothing(Smoothing smoothing);
+  // Whether the frames that a window shows are drawn for speed, as they are on a software renderer unless
+  // smoothing is asked for. Offscreen, where the pictures are captured, they are not.
+  static bool DrawsWindowForSpeed();
 
   // Draws all cameras, then the overlays, at the Screen's size; the caller swaps the window. Offscreen it
   // returns when the frame is finished.

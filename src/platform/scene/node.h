@@ -94,6 +94,10 @@ class Node final : public Object {
   void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
   // Differs from its last reading whenever this node or an ancestor has moved since.
   uint32_t PoseVersion() const { return World().version; }
+  // Whoever keeps copies of where some nodes are, as the physics does, watches them, and can then tell from
+  // one number whether any watched node has moved since it last looked, instead of asking each.
+  void Watch(bool watched) { watchers_ += watched ? 1 : -1; }
+  static uint64_t WatchedMoves() { return watchedMoves_; }
 
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
@@ -210,6 +214,8 @@ class Node final : public Object {
   bool active_ = true;
   bool activeInScene_ = false;
   bool dying_ = false;
+  int watchers_ = 0;
+  static inline uint64_t watchedMoves_ = 0;
 
   // These mean something on a root only.
   std::string scene_;

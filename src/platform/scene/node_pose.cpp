@@ -48,9 +48,11 @@ void Node::RefreshWorld() const {
   worldIsStale_ = false;
 }
 
-// A stale node has only stale descendants, so the walk can stop there.
+// A stale node has only stale descendants, so the walk can stop there. Reading a node's pose reads those
+// above it, so a watched node that has been looked at since it last moved has no stale ancestor either.
 void Node::MarkMoved() {
   if (std::exchange(worldIsStale_, true)) return;
+  if (watchers_ > 0) ++watchedMoves_;
   for (const Ref<Node>& child : children_) {
     if (Node* readable = child.Readable()) readable->MarkMoved();
   }

@@ -123,5 +123,32 @@ TEST_F(ContactTest, QueriesSeeCollidersAtOnce) {
   EXPECT_THROW(ground->SetMesh({{0, 0, 0}}, {0, 0, 1}), Failure);
 }
 
+// Questions between steps catch up only on what has changed, which must then be everything that has.
+TEST_F(ContactTest, QueriesBetweenStepsSeeEveryMoveAndLayerChange) {
+  BuildGround();
+  const auto holder = Build(R"({"position": [30, 0, 0], "children": [
+      {"name": "Box", "position": [0, 3, 0], "BoxCollider": {}}]})");
+  const Ref<Node> box = holder->FindChild("Box");
+  const auto heightAt = [](float x, LayerMask layers = LayerMask::All()) {
+    const auto hit = Physics::Linecast({x, 20, 0}, {x, -5, 0}, layers);
+    return hit ? hit->point.y : -99;
+  };
+  EXPECT_NEAR(heightAt(30), 3.5f, 1e-3);
+  holder->SetPosition({10, 0, 0});
+  EXPECT_NEAR(heightAt(30), 0, 1e-3) << "the box went with its parent";
+  EXPECT_NEAR(heightAt(10), 3.5f, 1e-3);
+  box->SetLayer(Layers::Get("Obs"));
+  EXPECT_NEAR(heightAt(10, LayerMask::Of({"Ground"})), 0, 1e-3);
+
+  const auto other = Build(R"({"position": [20, 1, 0], "BoxCollider": {}})");
+  EXPECT_NEAR(heightAt(20), 1.5f, 1e-3);
+  other->Get<BoxCollider>()->SetEnabled(false);
+  EXPECT_NEAR(heightAt(20), 0, 1e-3);
+
+  box->Get<BoxCollider>()->isTrigger = true;
+  RunSteps(1);
+  EXPECT_NEAR(heightAt(10), 0, 1e-3) << "a collider's own fields show from the next step";
+}
+
 }  // namespace
 }  // namespace karvoss

@@ -18,7 +18,7 @@ constexpr float kSecondRouteOpensAfter = 25;  // Seconds.
 
 // Of a game trigger of the scene: across the whole road and well above it.
 constexpr Vec3 kTripwire{1, 30, 24};
-constexpr float kRisingSeconds = 1.6f;
+constexpr float kRisingSeconds = 1.2f;
 
 class SceneWriter {
  public:

@@ -1,9 +1,12 @@
 // Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the
-// values of a material, the spots that fall on a mesh, and whether meshes have been made ready for drawing.
+// values of a material, the spots that fall on a mesh, whether meshes have been made ready for drawing, and
+// how much of a piece is in view.
 #include <algorithm>
 
 #include "mission/managers/base_manager.h"
+#include "platform/maths/rect.h"
 #include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -96,6 +99,31 @@ Json Prepared(Words& words) {
 }
 
 KV_SCRIPT_QUERY("prepared", &Prepared);
+
+// `in-view PATH`: the share of what the node and its shown children draw, by its box on the screen, that the
+// main camera has within the screen: 1 when all of it is in view, 0 when none is or nothing is drawn.
+Json InView(Words& words) {
+  const Ref<Node> top = OnScreen::NodeAt(words.Text());
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) throw Failure("there is no main camera");
+  Bounds drawn;
+  for (const Ref<Renderer>& renderer : top->GetAllInChildren<Renderer>()) {
+    if (renderer->IsEnabled()) drawn.Add(renderer->WorldBounds());
+  }
+  if (drawn.IsEmpty()) return 0;
+  Rect area{Vec2{kInfinity}, Vec2{-kInfinity}};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point{corner & 1 ? drawn.max.x : drawn.min.x, corner & 2 ? drawn.max.y : drawn.min.y,
+                     corner & 4 ? drawn.max.z : drawn.min.z};
+    const Vec2 pixel = camera->WorldToScreen(point);
+    area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+  }
+  const Rect shown = area.Intersection({{}, camera->PixelSize()});
+  if (shown.IsEmpty() || area.IsEmpty()) return 0;
+  return shown.Size().x * shown.Size().y / (area.Size().x * area.Size().y);
+}
+
+KV_SCRIPT_QUERY("in-view", &InView);
 
 }  // namespace
 }  // namespace karvoss

@@ -24,11 +24,25 @@ Pose PoseWithin(const Node& inner, Vec3 point, const Node& outer) {
 
 }  // namespace
 
-Fixture::Fixture(Collider& owner) : owner_(owner), id_(World::Get().Add(*this)) { EndSweep(); }
+Fixture::Fixture(Collider& owner) : owner_(owner), id_(World::Get().Add(*this)) {
+  owner_.node->Watch(true);
+  EndSweep();
+}
 
 Fixture::~Fixture() {
+  owner_.node->Watch(false);
   Detach();
   World::Get().Remove(*this);
+}
+
+void Fixture::Reshape() {
+  setup_.reset();
+  World::Get().MarkChanged();
+}
+
+void Fixture::Reconsider() {
+  poseVersion_.reset();
+  World::Get().MarkChanged();
 }
 
 bool Fixture::IsCurrent() const {

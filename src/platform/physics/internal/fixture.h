@@ -22,9 +22,9 @@ class Fixture {
 
   // Catches up with the collider and its node. The readings below are as of the last call.
   void Refresh();
-  void Reshape() { setup_.reset(); }
+  void Reshape();
   // For when a body is switched on or off, which may change the one that this belongs to.
-  void Reconsider() { poseVersion_.reset(); }
+  void Reconsider();
   void Detach();
 
   int Id() const { return id_; }

@@ -53,6 +53,7 @@ void World::Add(Body& body) {
 
 void World::Remove(Body& body) {
   std::erase(bodies_, &body);
+  MarkChanged();
   for (Fixture* fixture : fixtures) {
     if (fixture->Carrier() == &body) fixture->Detach();
   }
@@ -60,18 +61,29 @@ void World::Remove(Body& body) {
 
 int World::Add(Fixture& fixture) {
   fixtures.push_back(&fixture);
+  MarkChanged();
   return ++lastFixtureId_;
 }
 
-void World::Remove(Fixture& fixture) { std::erase(fixtures, &fixture); }
+void World::Remove(Fixture& fixture) {
+  std::erase(fixtures, &fixture);
+  MarkChanged();
+}
 
 const Fixture* World::FindFixture(int id) const {
   const auto found = std::ranges::lower_bound(fixtures, id, {}, &Fixture::Id);
   return found != fixtures.end() && (*found)->Id() == id ? *found : nullptr;
 }
 
+// Whatever changes while the fixtures catch up is left for the next refresh to look at.
 void World::RefreshFixtures() {
+  const Changes before = Now();
   for (Fixture* fixture : fixtures) fixture->Refresh();
+  refreshed_ = before;
+}
+
+void World::RefreshChangedFixtures() {
+  if (refreshed_ != Now()) RefreshFixtures();
 }
 
 void World::WakeAround(const Bounds& place) {

@@ -31,6 +31,11 @@ class World {
   void Remove(Fixture& fixture);
   const Fixture* FindFixture(int id) const;
   void RefreshFixtures();
+  // The same, unless no fixture, its node or its collider's layer has changed since the last refresh. A
+  // change to a collider's other fields alone waits for the next step.
+  void RefreshChangedFixtures();
+  // For a change that the nodes' moves do not show.
+  void MarkChanged() { ++changes_; }
   // Wakes whatever may have been lying on something that was there.
   void WakeAround(const Bounds& place);
 
@@ -51,6 +56,15 @@ class World {
   std::vector<Body*> bodies_;
   ContactReports reports_;
   int lastFixtureId_ = 0;
+  // Of the changes that a refresh catches up with, as of the last.
+  struct Changes {
+    uint64_t moves = 0;
+    uint64_t others = 0;
+    bool operator==(const Changes&) const = default;
+  };
+  Changes Now() const { return {Node::WatchedMoves(), changes_}; }
+  uint64_t changes_ = 0;
+  std::optional<Changes> refreshed_;
 };
 
 }  // namespace karvoss::physics
