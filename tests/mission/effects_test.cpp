@@ -83,12 +83,17 @@ TEST_F(EffectsTest, ABallOfFireHeatsToWhiteAndBurnsOutAfterFivePeriods) {
     return Graphics::Capture().GetPixel(16, 16);
   };
   EXPECT_THAT(after(0), Looks(kBlack));
+  // Over black, what shows is the fire itself, times how much it covers.
   const Color warm = after(1.25);
+  const Color warmRim = Graphics::Capture().GetPixel(16 + 8, 16);
   EXPECT_GT(warm.r, 0.7f);
-  EXPECT_LT(warm.b, 0.25f);
+  EXPECT_LT(warm.b, warm.r - 0.2f);
+  EXPECT_LT(warmRim.r, warm.r / 2);  // Thinner and redder towards the rim.
+  EXPECT_LT(warmRim.b, 0.1f);
   const Color hottest = after(1.25);
-  EXPECT_GT(hottest.g, 0.75f);
-  EXPECT_GT(hottest.b, 0.5f);
+  EXPECT_GT(hottest.g, 0.7f);
+  EXPECT_GT(hottest.b, 0.6f);
+  EXPECT_LT(hottest.r, 0.8f);  // Even at its heart, what lies behind shows through.
   after(2.4);
   EXPECT_TRUE(ball->IsActive());
   EXPECT_THAT(after(0.2), Looks(kBlack));

@@ -27,10 +27,15 @@ struct SCRSkinnerSettings {
   float settingDelay = 0.1f;
   float startScale = 1.2f;
   Curve animBehaviour;
+  // The line around the player's car in a mission, which makes it stand out among the gangs' cars; width in
+  // units.
+  Color outlineColor = kClear;
+  float outlineWidth = 0;
 
   KV_RECORD(SCRSkinnerSettings, normalShader, golographicShader, upgradeShader, gameShader, MatCapTexture,
             hologramColor, hologramColor1, hologramClosed, colorShadow, time, minFernel, maxFernel, timeAll,
-            minFernelAll, maxFernelAll, timeToNormal, settingDelay, startScale, animBehaviour);
+            minFernelAll, maxFernelAll, timeToNormal, settingDelay, startScale, animBehaviour, outlineColor,
+            outlineWidth);
 };
 
 }  // namespace karvoss

@@ -149,8 +149,14 @@ TimeInfo* GUIGarageModel::FindTimer(std::string_view key) {
   return timer == Timers.end() ? nullptr : &*timer;
 }
 
-// By the clock rather than by frames, so that a clock set forward on this screen shows at once.
+// By the clock rather than by frames, so that a clock set forward on this screen shows at once. A clock set
+// back before the wait began would hold it for the whole jump: it begins again from now.
 void GUIGarageModel::CountDown(TimeInfo& timer) {
+  if (const DateTime now = Clock::UtcNow(); !timer.ready && timer.beginTime > now) {
+    timer.beginTime = now;
+    if (const auto saved = FindSavedTimer(timer.currentCar, timer.name)) saved->timerStart = now;
+    ProgressCokies::Commit();
+  }
   const float left = SecondsUntil(timer.beginTime.AddSeconds(timer.startTime));
   timer.time = timer.ready ? 0 : std::clamp(left, 0.f, timer.startTime);
   const bool isOnShow = timer.currentCar == currentCar;

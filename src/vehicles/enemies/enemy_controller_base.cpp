@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kSecondsBetweenDecisions = 0.05f;
 constexpr const char* kRimPower = "_RimPower";
+constexpr const char* kAimColor = "_AimColor";
+constexpr const char* kOutlineWidth = "_OutlineWidth";
 
 bool Blinks(const MeshRenderer& part) {
   const std::string& name = part.node->name;
@@ -19,14 +21,21 @@ bool Blinks(const MeshRenderer& part) {
   return !isWheel && part.CurrentMaterial().GetFloat(kRimPower, kInfinity) != kInfinity;
 }
 
-// While the enemy is the target, each part that blinks wears a copy of its paint. The paint comes back
-// however the blink ends, the target moving on or the enemy being hidden, so that a car taken from the pool
-// again, or one whose paint something else drives, such as a boss's, is not left at some moment of the pulse.
+// While the enemy is the target, each part that blinks wears a copy of its paint, drawn with a line around
+// its outline in the paint's aim colour, if it has one: a light that shows on every paint, even on red among
+// red, where a rim would wash over the body. The paint comes back however the blink ends, the target moving
+// on or the enemy being hidden, so that a car taken from the pool again, or one whose paint something else
+// drives, such as a boss's, is not left at some moment of the pulse.
 class BorrowedPaints {
  public:
   explicit BorrowedPaints(const std::vector<Ref<MeshRenderer>>& parts) {
     for (const Ref<MeshRenderer>& part : parts) {
-      if (part && Blinks(*part)) worn_.push_back({part, part->material});
+      if (!part || !Blinks(*part)) continue;
+      worn_.push_back({part, part->material});
+      const Color aim = part->material->GetColor(kAimColor);
+      if (aim == kClear) continue;
+      part->OwnMaterial().SetKeyword("USE_OUTLINE", true);
+      part->OwnMaterial().SetColor("_OutlineColor", aim);
     }
   }
   BorrowedPaints(const BorrowedPaints&) = delete;
@@ -37,9 +46,12 @@ class BorrowedPaints {
     }
   }
 
-  void SetRimPower(float power) const {
+  // The rim's power, and the outline's width, which is widest where the rim is.
+  void Pulse(float rimPower, float outlineWidth) const {
     for (const Ref<MeshRenderer>& part : worn_ | std::views::keys) {
-      if (part) part->OwnMaterial().SetFloat(kRimPower, power);
+      if (!part) continue;
+      part->OwnMaterial().SetFloat(kRimPower, rimPower);
+      part->OwnMaterial().SetFloat(kOutlineWidth, outlineWidth);
     }
   }
 
@@ -101,13 +113,14 @@ void CONEnemyControllerBase::SetAimTarget(bool aimed) {
   if (aimed && !_blink.IsRunning()) _blink = Start(BlinkWhileAimedAt());
 }
 
-// A lower power spreads the rim over more of the body.
+// A lower power spreads the rim over more of the body; the outline's widths are in units.
 Routine CONEnemyControllerBase::BlinkWhileAimedAt() {
-  constexpr float kBlinkRate = 4, kNarrowestRim = 2, kWidestRim = 0.4f;
+  constexpr float kBlinkRate = 4, kNarrowestRim = 2, kWidestRim = 0.4f, kThinnest = 0.03f, kThickest = 0.09f;
   const BorrowedPaints lit(_aimRenderers);
   for (float phase = 0; _aimTarget;) {
     phase += Time::Delta() * kBlinkRate;
-    lit.SetRimPower(Lerp(kNarrowestRim, kWidestRim, std::abs(std::sin(phase))));
+    const float pulse = std::abs(std::sin(phase));
+    lit.Pulse(Lerp(kNarrowestRim, kWidestRim, pulse), Lerp(kThinnest, kThickest, pulse));
     co_await NextFrame();
   }
 }

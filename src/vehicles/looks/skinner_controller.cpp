@@ -163,9 +163,14 @@ void CONSkinnerController::SetAllCarHolographic(bool set) {
 }
 
 void CONSkinnerController::SetToGameShader() {
-  ShaderProperties::Global().SetTexture("_MatCap", Settings().MatCapTexture);
+  const SCRSkinnerSettings& look = Settings();
+  ShaderProperties::Global().SetTexture("_MatCap", look.MatCapTexture);
   for (const Ref<MeshRenderer>& mesh : BeginWholeCarLook(false)) {
-    Dress(*mesh, Settings().gameShader, kWhite).SetKeyword("USE_NORMAL", true);
+    Material& material = Dress(*mesh, look.gameShader, kWhite);
+    material.SetKeyword("USE_NORMAL", true);
+    material.SetKeyword("USE_OUTLINE", look.outlineWidth > 0);
+    material.SetColor("_OutlineColor", look.outlineColor);
+    material.SetFloat("_OutlineWidth", look.outlineWidth);
   }
   Merge();
 }

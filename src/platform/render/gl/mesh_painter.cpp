@@ -40,10 +40,15 @@ Vec4 GroundShade(const MeshDraw& draw) {
           draw.material->worldMapped};
 }
 
+// A rim is never wider than at this power, so that one that pulses keeps to the faces turned from the eye,
+// the top and the ends of a car, and never washes over the faces towards it.
+constexpr float kWidestRimPower = 3;
+
 Vec4 Rim(const Material& material) {
   Color color = material.shader == Shader::Game ? kGameRim : kClear;
   if (material.HasKeyword("USE_AIM")) color = material.GetColor("_RimColor");
-  return {Vec3(color.ToVec4()) * color.a, material.GetFloat("_RimPower", kUsualRimPower)};
+  return {Vec3(color.ToVec4()) * color.a,
+          std::max(material.GetFloat("_RimPower", kUsualRimPower), kWidestRimPower)};
 }
 
 Vec4 Fill(const Material& material) {
@@ -83,6 +88,7 @@ MeshPainter::MeshPainter(bool software)
     : software_(software),
       lit_(kMeshVertexText, kMeshFragmentText),
       depth_(kDepthVertexText, kDepthFragmentText),
+      flat_(kDepthVertexText, kFlatFragmentText),
       repeating_(GlMakeSampler(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT)) {
   // Every shader declares the block, so it needs a buffer before any camera has filled it.
   GlFill(GL_UNIFORM_BUFFER, scene_, std::vector<SceneBlock>(1), GL_STREAM_DRAW);
@@ -125,6 +131,10 @@ void MeshPainter::Draw(const MeshDraw& draw) {
   lit_.Use(features);
   SetUniforms(draw);
   GpuMesh::Draw(*draw.mesh);
+  // After the mesh, so that the hull's pixels behind it are rejected before they are shaded.
+  if (material.HasKeyword("USE_OUTLINE")) {
+    DrawOutline(draw, material.GetColor("_OutlineColor"), material.GetFloat("_OutlineWidth"));
+  }
 }
 
 unsigned MeshPainter::Features(const MeshDraw& draw) const {
@@ -172,6 +182,27 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
   lit_.Set(Uniform::Inertia, Vec4{1 / FarthestReach(*draw.mesh), 0, 0, 0});
   if (material.shader == Shader::Fire)
     lit_.Set(Uniform::Fire, Vec4{FirePhase(material), FireHeat(material), 0, 0});
+}
+
+// A hull a little larger than the mesh, grown by `width` on each side of its box and drawn by its far side
+// only, so that it shows as a solid line around the mesh's outline and nowhere in front of it. Grown about
+// the middle rather than along the faces, it keeps no cracks at the edges of flat faces.
+void MeshPainter::DrawOutline(const MeshDraw& draw, Color color, float width) {
+  if (width <= 0 || color.a <= 0) return;
+  const Bounds box = draw.mesh->LocalBounds();
+  const Vec3 scale{Length(Vec3(draw.toWorld[0])), Length(Vec3(draw.toWorld[1])),
+                   Length(Vec3(draw.toWorld[2]))};
+  const Vec3 grow = 1.f + width / glm::max(box.Extents() * scale, kTiny);
+  const Mat4 hull = glm::translate(glm::scale(glm::translate(Mat4{1}, box.Centre()), grow), -box.Centre());
+  GlSwitch(GL_CULL_FACE, true);
+  glCullFace(GL_FRONT);
+  GlSwitch(GL_BLEND, false);
+  glDepthMask(GL_TRUE);
+  flat_.Use();
+  flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld * hull);
+  flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
+  GpuMesh::Draw(*draw.mesh);
+  glCullFace(GL_BACK);
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

@@ -13,6 +13,8 @@ class MeshPainter {
   void Draw(const MeshDraw& draw);
   // Into the depth buffer only.
   void DrawDepth(const MeshDraw& draw);
+  // A line of `width` units around the mesh's outline.
+  void DrawOutline(const MeshDraw& draw, Color color, float width);
 
  private:
   unsigned Features(const MeshDraw& draw) const;
@@ -25,6 +27,7 @@ class MeshPainter {
   bool shadowed_ = false;
   Program lit_;
   Program depth_;
+  Program flat_;
   GlObject scene_ = GlObject::NewBuffer();
   GlObject repeating_;
   GlObject clamping_ = GlMakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);

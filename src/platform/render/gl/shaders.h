@@ -200,6 +200,12 @@ inline constexpr std::string_view kDepthFragmentText = R"(
 void main() {}
 )";
 
+inline constexpr std::string_view kFlatFragmentText = R"(
+uniform vec4 tint;
+out vec4 result;
+void main() { result = tint; }
+)";
+
 inline constexpr std::string_view kListVertexText = R"(
 uniform vec4 surface;  // z: how much it covers what lies behind
 out vec4 paint;
