@@ -55,9 +55,9 @@ Json MaterialValue(Words& words) {
 
 KV_SCRIPT_QUERY("material", &MaterialValue);
 
-// `spots-on PATH`: the corners of the soft spots that the running projectors lay on the renderer's meshes, as
-// a camera that sees them all would draw them.
-Json SpotsOn(Words& words) {
+// The soft spots that the running projectors lay on the renderer's meshes, as a camera that sees them all
+// would draw them.
+DrawList SpotsOnRenderer(Words& words) {
   const Ref<MeshRenderer> renderer = Find<MeshRenderer>(words);
   std::vector<MeshDraw> draws;
   renderer->AddMeshes(draws);
@@ -68,10 +68,23 @@ Json SpotsOn(Words& words) {
       if (draw.receivesShadows) projector->AddSpot(spots, draw);
     }
   }
-  return static_cast<int>(spots.Vertices().size());
+  return spots;
+}
+
+// `spots-on PATH`: how many corners those spots have.
+Json SpotsOn(Words& words) { return static_cast<int>(SpotsOnRenderer(words).Vertices().size()); }
+
+// `spot-strength PATH`: how dark the darkest of them gets, from 0 to 1: a spot that only touches the mesh
+// where it fades out counts for little.
+Json SpotStrength(Words& words) {
+  const DrawList spots = SpotsOnRenderer(words);
+  int darkest = 0;
+  for (const DrawVertex& corner : spots.Vertices()) darkest = std::max<int>(darkest, corner.color.a);
+  return darkest / 255.0;
 }
 
 KV_SCRIPT_QUERY("spots-on", &SpotsOn);
+KV_SCRIPT_QUERY("spot-strength", &SpotStrength);
 
 // Whether the renderer would be drawn if the top node's children, such as cars in a pool, were shown.
 bool ShownWithTop(const MeshRenderer& renderer, const Ref<Node>& top) {
