@@ -143,16 +143,27 @@ void Window::Run() {
       Application::SetPaused(false);
       elapsed = period;
     }
-    Frames::Step(elapsed.count(), [this] {
-      Guarded(nullptr, &Graphics::DrawFrame);
-      Swap();
-    });
+    Frames::Step(elapsed.count(), [this] { DrawAndShow(); });
     due = std::max(due + std::chrono::duration_cast<SteadyClock::duration>(period), now);
     std::this_thread::sleep_until(due);
   }
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(window_.get()); }
+double Window::DrawAndShow() {
+  const auto show = [this] {
+    const auto before = SteadyClock::now();
+    SDL_GL_SwapWindow(window_.get());
+    return Duration(SteadyClock::now() - before).count();
+  };
+  // Read each frame: smoothing may be switched on in the settings.
+  const bool late = Graphics::DrawsWindowForSpeed();
+  const double waited = std::exchange(frameWaiting_, false) ? show() : 0;
+  Guarded(nullptr, &Graphics::DrawFrame);
+  if (!late) return waited + show();
+  Graphics::Flush();
+  frameWaiting_ = true;
+  return waited;
+}
 
 void Window::PollEvents() {
   Application::KeepsScreenAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

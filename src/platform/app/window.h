@@ -39,8 +39,10 @@ class Window {
   void Run();
 
   void PollEvents();
-  // Shows the frame that Graphics has drawn.
-  void Swap();
+  // Draws a frame and shows it. On a software renderer the frame is shown only at the next call, just
+  // before the next is drawn: its pixels are finished on the driver's own threads while this one runs the
+  // next step, instead of this one waiting for them. Returns the seconds spent waiting to show it.
+  double DrawAndShow();
 
  private:
   void Handle(const SDL_Event& event);
@@ -52,6 +54,7 @@ class Window {
   Vec2 ToScreen(int x, int y) const;
 
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  bool frameWaiting_ = false;  // Drawn, and not yet shown.
 };
 
 }  // namespace karvoss

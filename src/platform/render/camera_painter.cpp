@@ -32,9 +32,12 @@ CameraPainter::CameraPainter(const Camera& camera, const DrawQueue& queue)
     : camera_(camera),
       environment_(Environment::For(camera)),
       view_(camera.CurrentView()),
-      lighting_(LightingOf(environment_, view_)) {
+      lighting_(LightingOf(environment_, view_)),
+      queue_(queue) {}
+
+void CameraPainter::GatherAll() {
   for (const Ref<Renderer>& renderer : Running<Renderer>::All()) Gather(*renderer);
-  for (const DrawQueue::Entry& entry : queue.Entries()) Gather(entry);
+  for (const DrawQueue::Entry& entry : queue_.Entries()) Gather(entry);
   std::ranges::stable_sort(solids_, {}, &Item::key);
   std::ranges::stable_sort(seeThrough_, {}, &Item::key);
 }
@@ -78,13 +81,17 @@ void CameraPainter::Gather(const DrawQueue::Entry& entry) {
 
 void CameraPainter::Paint(GLuint framebuffer) {
   const ShadowMap* shadows = PaintShadows();
+  // Switching away from the shadow map sets it drawing; a software renderer draws it on other threads
+  // meanwhile, and the first mesh that reads it waits for it, so what needs no driver comes in between.
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  GatherAll();
   glViewport(0, 0, view_.pixels.x, view_.pixels.y);
   Clear();
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
   for (const MeshDraw& occluder : occluders_) device_.meshes.DrawDepth(occluder);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
+  device_.meshes.DrawOutlines();
   // After the solids, so that only the sky that shows is paid for.
   if (camera_.clear == CameraClear::Sky && environment_) PaintSky();
   PaintProjectors();
@@ -92,7 +99,7 @@ void CameraPainter::Paint(GLuint framebuffer) {
 }
 
 const ShadowMap* CameraPainter::PaintShadows() {
-  if (lighting_.shadowDistance <= 0 || solids_.empty()) return nullptr;
+  if (lighting_.shadowDistance <= 0) return nullptr;
   device_.shadows.Aim(view_, lighting_);
   const Frustum reach = device_.shadows.Reach();
   std::vector<MeshDraw> casters;

@@ -37,6 +37,7 @@ class CameraPainter {
     const DrawQueue::Entry* entry = nullptr;
   };
 
+  void GatherAll();
   void Gather(const Renderer& renderer);
   void GatherOccluder(const Renderer& renderer);
   void Gather(const DrawQueue::Entry& entry);
@@ -53,6 +54,7 @@ class CameraPainter {
   const Ref<Environment> environment_;
   const View view_;
   const Lighting lighting_;
+  const DrawQueue& queue_;
   std::vector<Item> solids_;
   std::vector<Item> seeThrough_;
   std::vector<MeshDraw> occluders_;

@@ -109,6 +109,10 @@ void Graphics::DrawFrame() {
   glFinish();
 }
 
+void Graphics::Flush() {
+  if (IsOpen()) glFlush();
+}
+
 Image Graphics::Capture() { return ReadPicture(context.smoothing != Smoothing::Off); }
 
 const Image& Graphics::Snapshot() {

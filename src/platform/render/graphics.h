@@ -41,6 +41,8 @@ class Graphics {
   // Draws all cameras, then the overlays, at the Screen's size; the caller swaps the window. Offscreen it
   // returns when the frame is finished.
   static void DrawFrame();
+  // Sends what is drawn to the driver without waiting for it to be finished.
+  static void Flush();
   // Draws the frame as it is now into an image. Black without a context.
   static Image Capture();
   // The same for game code: drawn once a frame at most, and without smoothing.

@@ -80,12 +80,7 @@ class Bench {
     InputFeed::KeyDown(Key::Up);
   }
 
-  void Draw() {
-    Graphics::DrawFrame();
-    const double before = WallSeconds();
-    window_->Swap();
-    inDriver_ += WallSeconds() - before + Graphics::LastFrame().secondsInDriver;
-  }
+  void Draw() { inDriver_ += window_->DrawAndShow() + Graphics::LastFrame().secondsInDriver; }
 
   std::vector<double> Play(double seconds) {
     std::vector<double> frames(RoundToInt(seconds / Playthrough::FrameTime()));

@@ -99,6 +99,7 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
   view_ = &view;
   lighting_ = &lighting;
   shadowed_ = shadows;
+  outlined_.clear();
   SceneBlock block{.toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
                    .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
                    .eyeRight = {view.right, 0},
@@ -131,10 +132,9 @@ void MeshPainter::Draw(const MeshDraw& draw) {
   lit_.Use(features);
   SetUniforms(draw);
   GpuMesh::Draw(*draw.mesh);
-  // After the mesh, so that the hull's pixels behind it are rejected before they are shaded.
-  if (material.HasKeyword("USE_OUTLINE")) {
-    DrawOutline(draw, material.GetColor("_OutlineColor"), material.GetFloat("_OutlineWidth"));
-  }
+  if (!material.HasKeyword("USE_OUTLINE")) return;
+  outlined_.push_back(draw);
+  if (material.IsSeeThrough()) DrawOutlines();
 }
 
 unsigned MeshPainter::Features(const MeshDraw& draw) const {
@@ -184,25 +184,35 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
     lit_.Set(Uniform::Fire, Vec4{FirePhase(material), FireHeat(material), 0, 0});
 }
 
+// After the meshes, so that the hulls' pixels behind them are rejected before they are shaded.
+void MeshPainter::DrawOutlines() {
+  if (outlined_.empty()) return;
+  GlSwitch(GL_CULL_FACE, true);
+  glCullFace(GL_FRONT);
+  GlSwitch(GL_BLEND, false);
+  glDepthMask(GL_TRUE);
+  flat_.Use();
+  for (const MeshDraw& draw : outlined_) DrawOutline(draw);
+  glCullFace(GL_BACK);
+  outlined_.clear();
+}
+
 // A hull a little larger than the mesh, grown by `width` on each side of its box and drawn by its far side
 // only, so that it shows as a solid line around the mesh's outline and nowhere in front of it. Grown about
 // the middle rather than along the faces, it keeps no cracks at the edges of flat faces.
-void MeshPainter::DrawOutline(const MeshDraw& draw, Color color, float width) {
+void MeshPainter::DrawOutline(const MeshDraw& draw) {
+  const Color color = draw.material->GetColor("_OutlineColor");
+  const float width = draw.material->GetFloat("_OutlineWidth");
   if (width <= 0 || color.a <= 0) return;
   const Bounds box = draw.mesh->LocalBounds();
   const Vec3 scale{Length(Vec3(draw.toWorld[0])), Length(Vec3(draw.toWorld[1])),
                    Length(Vec3(draw.toWorld[2]))};
   const Vec3 grow = 1.f + width / glm::max(box.Extents() * scale, kTiny);
   const Mat4 hull = glm::translate(glm::scale(glm::translate(Mat4{1}, box.Centre()), grow), -box.Centre());
-  GlSwitch(GL_CULL_FACE, true);
-  glCullFace(GL_FRONT);
-  GlSwitch(GL_BLEND, false);
-  glDepthMask(GL_TRUE);
-  flat_.Use();
+  glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW);
   flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld * hull);
   flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
   GpuMesh::Draw(*draw.mesh);
-  glCullFace(GL_BACK);
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

@@ -10,13 +10,17 @@ class MeshPainter {
 
   // Sets the scene for the draws that follow. `shadows` is drawn already, or null.
   void Begin(const View& view, const Lighting& lighting, const ShadowMap* shadows);
+  // A solid whose material asks for an outline has it drawn by DrawOutlines; a see-through one at once.
   void Draw(const MeshDraw& draw);
   // Into the depth buffer only.
   void DrawDepth(const MeshDraw& draw);
-  // A line of `width` units around the mesh's outline.
-  void DrawOutline(const MeshDraw& draw, Color color, float width);
+  // The outlines of the solids drawn since Begin, after them all and in one go: on a software renderer,
+  // every switch of program and state costs about as much as the line it draws.
+  void DrawOutlines();
 
  private:
+  // A line of `width` units around the mesh's outline; the flat program is in use.
+  void DrawOutline(const MeshDraw& draw);
   unsigned Features(const MeshDraw& draw) const;
   void BindTextures(const Material& material, unsigned features) const;
   void SetUniforms(const MeshDraw& draw) const;
@@ -25,6 +29,7 @@ class MeshPainter {
   const View* view_ = nullptr;
   const Lighting* lighting_ = nullptr;
   bool shadowed_ = false;
+  std::vector<MeshDraw> outlined_;
   Program lit_;
   Program depth_;
   Program flat_;
