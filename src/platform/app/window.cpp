@@ -155,10 +155,15 @@ double Window::DrawAndShow() {
     SDL_GL_SwapWindow(window_.get());
     return Duration(SteadyClock::now() - before).count();
   };
+  double waited = 0;
+  // The frame before is shown once the driver has this one's shadow map to draw meanwhile.
+  const auto showWaiting = [&] {
+    if (std::exchange(frameWaiting_, false)) waited += show();
+  };
   // Read each frame: smoothing may be switched on in the settings.
   const bool late = Graphics::DrawsWindowForSpeed();
-  const double waited = std::exchange(frameWaiting_, false) ? show() : 0;
-  Guarded(nullptr, &Graphics::DrawFrame);
+  Guarded(nullptr, [&] { Graphics::DrawFrame(showWaiting); });
+  showWaiting();
   if (!late) return waited + show();
   Graphics::Flush();
   frameWaiting_ = true;

@@ -39,9 +39,9 @@ class Window {
   void Run();
 
   void PollEvents();
-  // Draws a frame and shows it. On a software renderer the frame is shown only at the next call, just
-  // before the next is drawn: its pixels are finished on the driver's own threads while this one runs the
-  // next step, instead of this one waiting for them. Returns the seconds spent waiting to show it.
+  // Draws a frame and shows it. On a software renderer the frame is shown only at the next call, once the
+  // next one's shadow map is on its way: its pixels are finished on the driver's own threads while this one
+  // runs the next step, instead of this one waiting for them. Returns the seconds spent waiting to show.
   double DrawAndShow();
 
  private:

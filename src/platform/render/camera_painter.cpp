@@ -79,8 +79,13 @@ void CameraPainter::Gather(const DrawQueue::Entry& entry) {
   seeThrough_.push_back({.key = {0, entry.order, 0, -depth}, .entry = &entry});
 }
 
+void CameraPainter::PaintShadows() {
+  if (!shadows_) shadows_ = DrawShadowMap();
+}
+
 void CameraPainter::Paint(GLuint framebuffer) {
-  const ShadowMap* shadows = PaintShadows();
+  PaintShadows();
+  const ShadowMap* shadows = *shadows_;
   // Switching away from the shadow map sets it drawing; a software renderer draws it on other threads
   // meanwhile, and the first mesh that reads it waits for it, so what needs no driver comes in between.
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -98,7 +103,7 @@ void CameraPainter::Paint(GLuint framebuffer) {
   PaintSeeThrough();
 }
 
-const ShadowMap* CameraPainter::PaintShadows() {
+const ShadowMap* CameraPainter::DrawShadowMap() {
   if (lighting_.shadowDistance <= 0) return nullptr;
   device_.shadows.Aim(view_, lighting_);
   const Frustum reach = device_.shadows.Reach();

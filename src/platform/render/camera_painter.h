@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <vector>
 
 #include "platform/render/draw_queue.h"
@@ -17,6 +18,8 @@ class CameraPainter {
  public:
   CameraPainter(const Camera& camera, const DrawQueue& queue);
 
+  // Draws the shadow map, unless Paint has done so already; it needs no framebuffer.
+  void PaintShadows();
   void Paint(GLuint framebuffer);
 
  private:
@@ -41,7 +44,7 @@ class CameraPainter {
   void Gather(const Renderer& renderer);
   void GatherOccluder(const Renderer& renderer);
   void Gather(const DrawQueue::Entry& entry);
-  const ShadowMap* PaintShadows();
+  const ShadowMap* DrawShadowMap();
   void Clear();
   void PaintSky();
   void PaintBackdrops();
@@ -58,6 +61,7 @@ class CameraPainter {
   std::vector<Item> solids_;
   std::vector<Item> seeThrough_;
   std::vector<MeshDraw> occluders_;
+  std::optional<const ShadowMap*> shadows_;  // Once drawn; null when there are none.
 };
 
 // From pixels to clip space, flat at that depth in -1..1.

@@ -1,5 +1,7 @@
 #include "platform/render/frame_painter.h"
 
+#include <optional>
+
 #include "platform/render/camera.h"
 #include "platform/render/camera_painter.h"
 #include "platform/render/gl/gpu_texture.h"
@@ -31,16 +33,24 @@ void PaintOverlays(const DrawQueue& queue) {
   glEnable(GL_DEPTH_TEST);
 }
 
-void PaintScreenCameras(GLuint framebuffer, const DrawQueue& queue) {
+// The first camera's shadow map goes to the driver before anything else, so that a software renderer draws it
+// on its own threads while `beforeWindow` runs. The map is shared: the other cameras draw theirs in turn.
+void PaintScreenCameras(GLuint framebuffer, const DrawQueue& queue,
+                        const std::function<void()>& beforeWindow) {
+  std::vector<Ref<Camera>> cameras = Camera::All();
+  std::erase_if(cameras, [](const Ref<Camera>& camera) { return camera->targetTexture != nullptr; });
+  std::optional<CameraPainter> first;
+  if (!cameras.empty()) first.emplace(*cameras.front(), queue).PaintShadows();
+  if (beforeWindow) beforeWindow();
   BindAndClear(framebuffer, kBlack);
-  for (const Ref<Camera>& camera : Camera::All()) {
-    if (!camera->targetTexture) CameraPainter(*camera, queue).Paint(framebuffer);
+  for (const Ref<Camera>& camera : cameras) {
+    camera == cameras.front() ? first->Paint(framebuffer) : CameraPainter(*camera, queue).Paint(framebuffer);
   }
 }
 
 }  // namespace
 
-void PaintFrame(unsigned framebuffer, bool smooth) {
+void PaintFrame(unsigned framebuffer, bool smooth, const std::function<void()>& beforeWindow) {
   Device& device = Device::Current();
   device.statistics = {};
   const DrawQueue queue = DrawQueue::Collect();
@@ -52,11 +62,11 @@ void PaintFrame(unsigned framebuffer, bool smooth) {
     // Samples only resolve into a buffer of the same format, which a window need not have.
     device.smoothed.Prepare(Screen::Size(), kSamples);
     device.picture.Prepare(Screen::Size());
-    PaintScreenCameras(device.smoothed.Name(), queue);
+    PaintScreenCameras(device.smoothed.Name(), queue, beforeWindow);
     device.smoothed.CopyTo(device.picture.Name());
     if (framebuffer != device.picture.Name()) device.picture.CopyTo(framebuffer);
   } else {
-    PaintScreenCameras(framebuffer, queue);
+    PaintScreenCameras(framebuffer, queue, beforeWindow);
   }
   // The interface has soft edges of its own, and is cheaper without samples.
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

@@ -100,11 +100,11 @@ bool Graphics::DrawsWindowForSpeed() {
          context.device->software;
 }
 
-void Graphics::DrawFrame() {
+void Graphics::DrawFrame(const std::function<void()>& beforeWindow) {
   if (!IsOpen()) return;
   const bool smooth = context.smoothing == Smoothing::Automatic ? !context.device->software
                                                                 : context.smoothing == Smoothing::On;
-  if (!context.hiddenWindow) return PaintFrame(kWindowFramebuffer, smooth);
+  if (!context.hiddenWindow) return PaintFrame(kWindowFramebuffer, smooth, beforeWindow);
   PaintPicture(smooth);
   glFinish();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/render/image.h"
@@ -39,8 +40,10 @@ class Graphics {
   static bool DrawsWindowForSpeed();
 
   // Draws all cameras, then the overlays, at the Screen's size; the caller swaps the window. Offscreen it
-  // returns when the frame is finished.
-  static void DrawFrame();
+  // returns when the frame is finished. `beforeWindow` runs once what is drawn off the window first (the
+  // first camera's shadow map, photos) is on its way, and before the window is drawn into: the moment to show
+  // a frame drawn before, while the driver works on those.
+  static void DrawFrame(const std::function<void()>& beforeWindow = {});
   // Sends what is drawn to the driver without waiting for it to be finished.
   static void Flush();
   // Draws the frame as it is now into an image. Black without a context.
