@@ -1,6 +1,7 @@
 #include "platform/render/frame_painter.h"
 
 #include <optional>
+#include <span>
 
 #include "platform/render/camera.h"
 #include "platform/render/camera_painter.h"
@@ -43,9 +44,10 @@ void PaintScreenCameras(GLuint framebuffer, const DrawQueue& queue,
   if (!cameras.empty()) first.emplace(*cameras.front(), queue).PaintShadows();
   if (beforeWindow) beforeWindow();
   BindAndClear(framebuffer, kBlack);
-  for (const Ref<Camera>& camera : cameras) {
-    camera == cameras.front() ? first->Paint(framebuffer) : CameraPainter(*camera, queue).Paint(framebuffer);
-  }
+  if (!first) return;
+  first->Paint(framebuffer);
+  for (const Ref<Camera>& camera : std::span(cameras).subspan(1))
+    CameraPainter(*camera, queue).Paint(framebuffer);
 }
 
 }  // namespace

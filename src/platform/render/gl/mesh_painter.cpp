@@ -27,9 +27,11 @@ struct SceneBlock {
   Vec4 pointColors[Lighting::kMostPointLights];
 };
 
+void SetFrontFace(const MeshDraw& draw) { glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW); }
+
 void SetFacing(const MeshDraw& draw) {
   GlSwitch(GL_CULL_FACE, !draw.material->twoSided);
-  glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW);
+  SetFrontFace(draw);
 }
 
 // The height of the ellipsoid within the mesh's box, which unlike the box does not change as a wheel turns.
@@ -209,7 +211,7 @@ void MeshPainter::DrawOutline(const MeshDraw& draw) {
                    Length(Vec3(draw.toWorld[2]))};
   const Vec3 grow = 1.f + width / glm::max(box.Extents() * scale, kTiny);
   const Mat4 hull = glm::translate(glm::scale(glm::translate(Mat4{1}, box.Centre()), grow), -box.Centre());
-  glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW);
+  SetFrontFace(draw);
   flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld * hull);
   flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
   GpuMesh::Draw(*draw.mesh);
