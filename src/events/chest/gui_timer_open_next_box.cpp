@@ -98,17 +98,21 @@ void GUITimerOpenNextBox::FollowLock() const {
   openChest->Play(locked ? kLockedState : kIdleState);
 }
 
-// A clock set back makes the wait look longer than any that a box sets, but the rest of a wait never costs
-// more than a whole one.
+// A clock set back makes the wait longer than any that a box sets, but the rest of a wait never costs more
+// than a whole one. While the clock stands before the day in play, such a wait is named by its day, and the
+// day's chests are not gone at the device's midnight.
 void GUITimerOpenNextBox::CountDown() {
   const double seconds = std::max(0.0, (Day().openNextBox - Clock::UtcNow()).TotalSeconds());
-  _currentPrice = CeilToInt(std::min(seconds, WholeWait() * kSecondsPerHour) / kSecondsPerPremium);
+  const double wholeWait = WholeWait() * kSecondsPerHour;
+  _currentPrice = CeilToInt(std::min(seconds, wholeWait) / kSecondsPerPremium);
   PriceOpenBox->SetNumber(_currentPrice);
   timer->text = Duration(seconds);
   if (timeEnd) timeEnd->text = Duration(SecondsToLocalMidnight());
-  const bool behind = seconds > 0 && Day().IsClockBehind();
-  ShowWaitOrClockBehind(clockBehind, countdown,
-                        behind ? std::optional(Clock::ToLocal(Day().openNextBox)) : std::nullopt);
+  const bool behind = Day().IsClockBehind();
+  SetShown(ParentOf(timeEnd), !behind);
+  ShowWaitOrClockBehind(
+      clockBehind, countdown,
+      behind && seconds > wholeWait ? std::optional(Clock::ToLocal(Day().openNextBox)) : std::nullopt);
   if (seconds > 0 || openBox->node->IsActive()) return;
 
   skipReward->node->SetActive(false);

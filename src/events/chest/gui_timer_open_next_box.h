@@ -50,7 +50,7 @@ class GUITimerOpenNextBox : public Component {
   void ChestClosed();
 
   Ref<UiText> timer;
-  Ref<UiText> timeEnd;             // Optional: the time until midnight.
+  Ref<UiText> timeEnd;             // Optional: the time until midnight, on a row of its own.
   Ref<LocalizedText> clockBehind;  // Shown instead of the countdown while the device's clock is behind.
   std::vector<Ref<Node>> countdown;
   Ref<UiText> PriceOpenBox;
