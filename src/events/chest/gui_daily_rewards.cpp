@@ -71,7 +71,7 @@ void GUIDailyRewards::ClickChest(int chest) {
 }
 
 // The chest that was tapped chooses the animation, and chance the prize. The save keeps the prize from here
-// on, so that quitting before Take draws it again rather than anew.
+// on, so that a game left before Take shows it again rather than drawing anew.
 Routine GUIDailyRewards::ShowReward(int chest) {
   AnimCardMix->node->SetActive(false);
   reward = Random::Range(0, static_cast<int>(boxReward.size()));

@@ -35,9 +35,8 @@ std::string Duration(double seconds);
 double SecondsToLocalMidnight();
 // "11 March 2027".
 std::string DateInWords(DateTime date);
-// While the device's clock stands before the day in play, a wait counted from now would run for as long as
-// the clock is out, so the notice says so instead, with the day on which the wait ends, and the countdown is
-// hidden. Without `endsOn` the countdown shows.
+// The countdown, or in its place the notice of a clock behind the day in play, with the day on which the wait
+// ends. Counted from a clock that is out, such a wait would run for as long as the clock is.
 void ShowWaitOrClockBehind(Ref<LocalizedText> notice, const std::vector<Ref<Node>>& countdown,
                            std::optional<DateTime> endsOn);
 
