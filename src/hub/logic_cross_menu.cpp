@@ -160,7 +160,7 @@ void LogicCrossMenu::ShowNewEventCar() {
 }
 
 void LogicCrossMenu::RollDay() {
-  if (!ProgressCokies::gamesMission().IsNewDay()) return;
+  if (!ProgressCokies::gamesMission().IsNewDay()) return ProgressCokies::gamesMission().KeepFirstBoxDue();
   GUIUpperPanel::ShowDayWarning = true;
   ProgressCokies::gamesMission().Refresh();
   ProgressCokies::HalloweenEvent().Refresh();
