@@ -115,6 +115,16 @@ TEST_F(DisplayTest, TheOverlaysAreWrittenOnlyWhenTheHealthChanges) {
   EXPECT_EQ(overlay->color.a, 0.75f);
 }
 
+TEST_F(DisplayTest, ThePlayersBarsAreDrawnAboveEveryOtherCarsEvenThoseMadeLater) {
+  const auto playerOnTop = [&] {
+    return view_->StatPlayer->SiblingIndex() == static_cast<int>(view_->ParentHpBar->ChildCount()) - 1;
+  };
+  EXPECT_TRUE(playerOnTop()) << "with the bars made at the start";
+  // More enemies than the level was known to hold get bars made as they come.
+  for (int enemy = 0; enemy < 3; ++enemy) hud_->RegisterProgress(CarWithHealth(1000));
+  EXPECT_TRUE(playerOnTop());
+}
+
 TEST_F(DisplayTest, ADisplayWithoutEnemyAndAllyBarsBorrowsThePlayersFrame) {
   view_->HpEnemyBar = view_->SupportHpBar = nullptr;
   view_->BoosterHpProgress = view_->BoosterFuelProgress = view_->ProgressBar = nullptr;
@@ -141,6 +151,7 @@ TEST_F(DisplayTest, ADisplayWithoutEnemyAndAllyBarsBorrowsThePlayersFrame) {
     return frame->IsActive() && fill && std::abs(fill->Fill() - 0.555f) < 0.001f;
   });
   EXPECT_TRUE(enemyShown);
+  EXPECT_EQ(view_->StatPlayer->SiblingIndex(), static_cast<int>(frames.size()) - 1) << "the player's on top";
 }
 
 std::vector<Ref<Node>> ShownNumbers(Ref<LogicHUDController> hud) {

@@ -117,7 +117,8 @@ Ref<Node> CarBars::CopyBar(Ref<Node> frame) const {
   const Ref<Node> copy = Instantiate(frame, view->ParentHpBar);
   copy->SetLocalScale(Vec3(1));
   copy->SetActive(false);
-  if (view->StatPlayer && view->StatPlayer->Parent() == view->ParentHpBar) view->StatPlayer->MoveToLastSibling();
+  if (view->StatPlayer && view->StatPlayer->Parent() == view->ParentHpBar)
+    view->StatPlayer->MoveToLastSibling();
   return copy;
 }
 
