@@ -99,7 +99,15 @@ TEST_F(DisplayTest, BarsGrowWithHealthAndAMissingBoosterShowsNothing) {
   RunFrames(1);
   EXPECT_NEAR(view_->HpBarImage->Fill(), 0.435f, 0.001f);
   EXPECT_EQ(view_->ListAnimation.at(0)->color.a, 0.5f);
-  EXPECT_EQ(view_->BoosterHpProgress->Fill(), 0);
+  const Ref<Node> booster = view_->BoosterHpProgress->node->Parent();
+  EXPECT_FALSE(booster->IsActive()) << "no booster, no frame";
+  hud_->player->boosterHp = hud_->player->startHpBoost = 100;
+  RunFrames(1);
+  EXPECT_TRUE(booster->IsActive());
+  EXPECT_EQ(view_->BoosterHpProgress->Fill(), 1);
+  hud_->player->boosterHp = 0;
+  RunFrames(1);
+  EXPECT_FALSE(booster->IsActive()) << "a spent booster leaves no empty frame behind";
 }
 
 TEST_F(DisplayTest, TheOverlaysAreWrittenOnlyWhenTheHealthChanges) {
