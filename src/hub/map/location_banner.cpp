@@ -54,8 +54,11 @@ void LocationBanner::OnLateFrame() {
   const Span inSight{seen.left - extent.min.x, seen.right - extent.max.x};
   const Span inLocation{stripLeft - extent.min.x, stripLeft + stripWidth - extent.max.x};
   const Span both{std::max(inSight.left, inLocation.left), std::min(inSight.right, inLocation.right)};
-  const bool fits = both.left <= both.right;
-  // Where it does not fit it waits, out of sight, at the end of its location that is nearest to the view.
+  const Rect whole = AreaIn(*node->Parent(), *view);
+  const bool fits = both.left <= both.right && position.y + extent.min.y >= whole.min.y &&
+                    position.y + extent.max.y <= whole.max.y;
+  // Where it does not fit, across or up and down, it waits out of sight, at the end of its location that is
+  // nearest to the view.
   const float x = fits ? std::clamp(home, both.left, both.right)
                        : std::clamp(std::clamp(home, inSight.left, std::max(inSight.right, inSight.left)),
                                     inLocation.left, std::max(inLocation.right, inLocation.left));

@@ -10,7 +10,8 @@ class UiRect;
 
 // Keeps a location's name plate whole while the map scrolls: it slides along its location's strip of the map,
 // so that neither the edge of the map's view nor a panel laid over the view cuts it off. It never leaves its
-// own location: where too little of that is seen to hold it, it fades out instead.
+// own location: where too little of that is seen to hold it, or the map is scrolled so far up or down that
+// the view would cut it, it fades out instead.
 class LocationBanner : public Component {
  public:
   void OnStart() override;
