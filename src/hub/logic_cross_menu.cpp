@@ -66,8 +66,11 @@ Routine UntilYardSettles(float hubAge) {
   }
 }
 
+// A yard that has stood idle through the store's ask opens the window at once; one that the player has
+// busied meanwhile settles first.
 Routine OpenRatingWindow() {
-  co_await UntilYardSettles(0);
+  if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance(); !hub || !hub->IsYardIdle())
+    co_await UntilYardSettles(0);
   LogicCrossMenu::Instance()->ShowRatingWindow();
 }
 
