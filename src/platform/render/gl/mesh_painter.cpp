@@ -84,6 +84,20 @@ float FarthestReach(const Mesh& mesh) {
   return std::max(Length(glm::max(glm::abs(box.min), glm::abs(box.max))), kTiny);
 }
 
+// Each kind of outline marks its own bit of the stencil with the meshes that wear it, so that a line that
+// shows through is drawn over a target's body in front, and a target's line stops at the player's car.
+GLuint StencilBit(const MeshDraw& draw) { return draw.material->HasKeyword("OUTLINE_THROUGH") ? 1u : 2u; }
+
+// The directions in which a silhouette is shifted to make the line; eight keep its width even at corners.
+constexpr std::array<Vec2, 8> kAround{{{1, 0},
+                                       {0.7071f, 0.7071f},
+                                       {0, 1},
+                                       {-0.7071f, 0.7071f},
+                                       {-1, 0},
+                                       {-0.7071f, -0.7071f},
+                                       {0, -1},
+                                       {0.7071f, -0.7071f}}};
+
 }  // namespace
 
 MeshPainter::MeshPainter(bool software)
@@ -186,35 +200,63 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
     lit_.Set(Uniform::Fire, Vec4{FirePhase(material), FireHeat(material), 0, 0});
 }
 
-// After the meshes, so that the hulls' pixels behind them are rejected before they are shaded.
+// After everything else, so that a line that shows through what stands in front is drawn over it all, and the
+// pixels of the others behind solids are rejected before they are shaded.
 void MeshPainter::DrawOutlines() {
   if (outlined_.empty()) return;
-  GlSwitch(GL_CULL_FACE, true);
-  glCullFace(GL_FRONT);
+  std::erase_if(outlined_, [](const MeshDraw& draw) {
+    return draw.material->GetFloat("_OutlineWidth") <= 0 || draw.material->GetColor("_OutlineColor").a <= 0;
+  });
+  // The lines that show through go last, over the others.
+  std::ranges::stable_partition(outlined_, [](const MeshDraw& draw) { return StencilBit(draw) != 1; });
   GlSwitch(GL_BLEND, false);
-  glDepthMask(GL_TRUE);
+  glEnable(GL_STENCIL_TEST);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   flat_.Use();
-  for (const MeshDraw& draw : outlined_) DrawOutline(draw);
-  glCullFace(GL_BACK);
+  MarkSilhouettes();
+  DrawLines();
+  glStencilMask(0xFF);
+  glDisable(GL_STENCIL_TEST);
+  glDepthFunc(GL_LEQUAL);
   outlined_.clear();
 }
 
-// A hull a little larger than the mesh, grown by `width` on each side of its box and drawn by its far side
-// only, so that it shows as a solid line around the mesh's outline and nowhere in front of it. Grown about
-// the middle rather than along the faces, it keeps no cracks at the edges of flat faces.
-void MeshPainter::DrawOutline(const MeshDraw& draw) {
-  const Color color = draw.material->GetColor("_OutlineColor");
-  const float width = draw.material->GetFloat("_OutlineWidth");
-  if (width <= 0 || color.a <= 0) return;
-  const Bounds box = draw.mesh->LocalBounds();
-  const Vec3 scale{Length(Vec3(draw.toWorld[0])), Length(Vec3(draw.toWorld[1])),
-                   Length(Vec3(draw.toWorld[2]))};
-  const Vec3 grow = 1.f + width / glm::max(box.Extents() * scale, kTiny);
-  const Mat4 hull = glm::translate(glm::scale(glm::translate(Mat4{1}, box.Centre()), grow), -box.Centre());
-  SetFrontFace(draw);
-  flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld * hull);
-  flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
-  GpuMesh::Draw(*draw.mesh);
+// The whole of each mesh, whatever stands in front of it, goes into the stencil and nowhere else.
+void MeshPainter::MarkSilhouettes() const {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_FALSE);
+  glDepthFunc(GL_ALWAYS);
+  for (const MeshDraw& draw : outlined_) {
+    const GLuint bit = StencilBit(draw);
+    glStencilMask(bit);
+    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+    SetFacing(draw);
+    flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
+    GpuMesh::Draw(*draw.mesh);
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// The line is the silhouette shifted by its width every way across the view, drawn in the flat colour only
+// outside the silhouettes of its kind: a steady line around the whole outline, tyres' treads and all, that
+// follows the shape rather than its box. One that shows through is drawn over whatever stands in front.
+void MeshPainter::DrawLines() const {
+  glDepthMask(GL_TRUE);
+  glStencilMask(0);
+  for (const MeshDraw& draw : outlined_) {
+    const GLuint bit = StencilBit(draw);
+    glStencilFunc(GL_EQUAL, 0, bit);
+    glDepthFunc(bit == 1 ? GL_ALWAYS : GL_LEQUAL);
+    const Color color = draw.material->GetColor("_OutlineColor");
+    const float width = draw.material->GetFloat("_OutlineWidth");
+    flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
+    SetFacing(draw);
+    for (const Vec2 way : kAround) {
+      const Vec3 shift = (view_->right * way.x + view_->up * way.y) * width;
+      flat_.Set(Uniform::ToClip, view_->toClip * glm::translate(Mat4{1}, shift) * draw.toWorld);
+      GpuMesh::Draw(*draw.mesh);
+    }
+  }
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

@@ -14,13 +14,15 @@ class MeshPainter {
   void Draw(const MeshDraw& draw);
   // Into the depth buffer only.
   void DrawDepth(const MeshDraw& draw);
-  // The outlines of the solids drawn since Begin, after them all and in one go: on a software renderer,
-  // every switch of program and state costs about as much as the line it draws.
+  // The outlines of the solids drawn since Begin, after everything else and in one go: on a software
+  // renderer, every switch of program and state costs about as much as the line it draws. A material with the
+  // keyword "OUTLINE_THROUGH" has its line drawn over whatever stands in front of the mesh.
   void DrawOutlines();
 
  private:
-  // A line of `width` units around the mesh's outline; the flat program is in use.
-  void DrawOutline(const MeshDraw& draw);
+  // The two steps of DrawOutlines; the flat program is in use.
+  void MarkSilhouettes() const;
+  void DrawLines() const;
   unsigned Features(const MeshDraw& draw) const;
   void BindTextures(const Material& material, unsigned features) const;
   void SetUniforms(const MeshDraw& draw) const;
