@@ -88,15 +88,16 @@ float FarthestReach(const Mesh& mesh) {
 // shows through is drawn over a target's body in front, and a target's line stops at the player's car.
 GLuint StencilBit(const MeshDraw& draw) { return draw.material->HasKeyword("OUTLINE_THROUGH") ? 1u : 2u; }
 
-// The directions in which a silhouette is shifted to make the line; eight keep its width even at corners.
-constexpr std::array<Vec2, 8> kAround{{{1, 0},
-                                       {0.7071f, 0.7071f},
-                                       {0, 1},
-                                       {-0.7071f, 0.7071f},
-                                       {-1, 0},
-                                       {-0.7071f, -0.7071f},
-                                       {0, -1},
-                                       {0.7071f, -0.7071f}}};
+// Whether the mesh has a line drawn around it by DrawOutlines.
+bool Outlined(const Material& material) {
+  return material.HasKeyword("USE_OUTLINE") && material.GetFloat("_OutlineWidth") > 0 &&
+         material.GetColor("_OutlineColor").a > 0;
+}
+
+// Copies shifted this many ways make a line of even width around a mesh, at its corners too: fewer leave
+// gaps where its pixels fall between those of the copies. The lines' shader turns each by an eighth of a
+// turn.
+constexpr int kLineCopies = 8;
 
 }  // namespace
 
@@ -104,7 +105,7 @@ MeshPainter::MeshPainter(bool software)
     : software_(software),
       lit_(kMeshVertexText, kMeshFragmentText),
       depth_(kDepthVertexText, kDepthFragmentText),
-      flat_(kDepthVertexText, kFlatFragmentText),
+      lines_(kLineVertexText, kFlatFragmentText),
       repeating_(GlMakeSampler(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT)) {
   // Every shader declares the block, so it needs a buffer before any camera has filled it.
   GlFill(GL_UNIFORM_BUFFER, scene_, std::vector<SceneBlock>(1), GL_STREAM_DRAW);
@@ -116,6 +117,7 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
   lighting_ = &lighting;
   shadowed_ = shadows;
   outlined_.clear();
+  MarkInStencil(0);
   SceneBlock block{.toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
                    .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
                    .eyeRight = {view.right, 0},
@@ -137,6 +139,8 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
 
 void MeshPainter::Draw(const MeshDraw& draw) {
   const Material& material = *draw.material;
+  const bool outlined = Outlined(material);
+  MarkInStencil(outlined ? StencilBit(draw) : 0);
   SetFacing(draw);
   // A hologram shows only its nearest surface, or it would be a tangle of inner faces.
   if (material.shader == Shader::Hologram) DrawDepth(draw);
@@ -148,9 +152,22 @@ void MeshPainter::Draw(const MeshDraw& draw) {
   lit_.Use(features);
   SetUniforms(draw);
   GpuMesh::Draw(*draw.mesh);
-  if (!material.HasKeyword("USE_OUTLINE")) return;
+  if (!outlined) return;
   outlined_.push_back(draw);
   if (material.IsSeeThrough()) DrawOutlines();
+}
+
+// A mesh with an outline marks its bit of the stencil wherever it lies on the screen, hidden or not, so that
+// its line can be drawn around it and nowhere on it.
+void MeshPainter::MarkInStencil(GLuint bit) {
+  if (bit == 0) {
+    if (std::exchange(marking_, false)) glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  if (!std::exchange(marking_, true)) glEnable(GL_STENCIL_TEST);
+  glStencilMask(bit);
+  glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+  glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
 }
 
 unsigned MeshPainter::Features(const MeshDraw& draw) const {
@@ -203,60 +220,39 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
 // After everything else, so that a line that shows through what stands in front is drawn over it all, and the
 // pixels of the others behind solids are rejected before they are shaded.
 void MeshPainter::DrawOutlines() {
+  MarkInStencil(0);
   if (outlined_.empty()) return;
-  std::erase_if(outlined_, [](const MeshDraw& draw) {
-    return draw.material->GetFloat("_OutlineWidth") <= 0 || draw.material->GetColor("_OutlineColor").a <= 0;
-  });
   // The lines that show through go last, over the others.
   std::ranges::stable_partition(outlined_, [](const MeshDraw& draw) { return StencilBit(draw) != 1; });
   GlSwitch(GL_BLEND, false);
   glEnable(GL_STENCIL_TEST);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-  flat_.Use();
-  MarkSilhouettes();
-  DrawLines();
+  glStencilMask(0);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glDepthMask(GL_TRUE);
+  lines_.Use();
+  for (const MeshDraw& draw : outlined_) DrawLine(draw);
   glStencilMask(0xFF);
   glDisable(GL_STENCIL_TEST);
   glDepthFunc(GL_LEQUAL);
   outlined_.clear();
 }
 
-// The whole of each mesh, whatever stands in front of it, goes into the stencil and nowhere else.
-void MeshPainter::MarkSilhouettes() const {
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDepthMask(GL_FALSE);
-  glDepthFunc(GL_ALWAYS);
-  for (const MeshDraw& draw : outlined_) {
-    const GLuint bit = StencilBit(draw);
-    glStencilMask(bit);
-    glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
-    SetFacing(draw);
-    flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
-    GpuMesh::Draw(*draw.mesh);
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
-// The line is the silhouette shifted by its width every way across the view, drawn in the flat colour only
-// outside the silhouettes of its kind: a steady line around the whole outline, tyres' treads and all, that
-// follows the shape rather than its box. One that shows through is drawn over whatever stands in front.
-void MeshPainter::DrawLines() const {
-  glDepthMask(GL_TRUE);
-  glStencilMask(0);
-  for (const MeshDraw& draw : outlined_) {
-    const GLuint bit = StencilBit(draw);
-    glStencilFunc(GL_EQUAL, 0, bit);
-    glDepthFunc(bit == 1 ? GL_ALWAYS : GL_LEQUAL);
-    const Color color = draw.material->GetColor("_OutlineColor");
-    const float width = draw.material->GetFloat("_OutlineWidth");
-    flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
-    SetFacing(draw);
-    for (const Vec2 way : kAround) {
-      const Vec3 shift = (view_->right * way.x + view_->up * way.y) * width;
-      flat_.Set(Uniform::ToClip, view_->toClip * glm::translate(Mat4{1}, shift) * draw.toWorld);
-      GpuMesh::Draw(*draw.mesh);
-    }
-  }
+// Copies of the mesh shifted every way across the view, drawn in the flat colour only outside the silhouettes
+// of its kind: a steady line around the whole outline, tyres' treads and all, that follows the shape rather
+// than its box. One that shows through is drawn over whatever stands in front.
+void MeshPainter::DrawLine(const MeshDraw& draw) const {
+  const GLuint bit = StencilBit(draw);
+  glStencilFunc(GL_EQUAL, 0, bit);
+  glDepthFunc(bit == 1 ? GL_ALWAYS : GL_LEQUAL);
+  const Color color = draw.material->GetColor("_OutlineColor");
+  const float shift = draw.material->GetFloat("_OutlineWidth");
+  const std::array<Vec4, 2> across{view_->toClip * Vec4(view_->right * shift, 0),
+                                   view_->toClip * Vec4(view_->up * shift, 0)};
+  lines_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
+  lines_.Set(Uniform::Across, across);
+  lines_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
+  SetFacing(draw);
+  GpuMesh::Draw(*draw.mesh, kLineCopies);
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

@@ -20,9 +20,10 @@ class MeshPainter {
   void DrawOutlines();
 
  private:
-  // The two steps of DrawOutlines; the flat program is in use.
-  void MarkSilhouettes() const;
-  void DrawLines() const;
+  // Marks the bit of the stencil with what is drawn next, whether or not it is hidden; 0 marks nothing.
+  void MarkInStencil(GLuint bit);
+  // The lines program is in use.
+  void DrawLine(const MeshDraw& draw) const;
   unsigned Features(const MeshDraw& draw) const;
   void BindTextures(const Material& material, unsigned features) const;
   void SetUniforms(const MeshDraw& draw) const;
@@ -31,10 +32,11 @@ class MeshPainter {
   const View* view_ = nullptr;
   const Lighting* lighting_ = nullptr;
   bool shadowed_ = false;
+  bool marking_ = false;
   std::vector<MeshDraw> outlined_;
   Program lit_;
   Program depth_;
-  Program flat_;
+  Program lines_;
   GlObject scene_ = GlObject::NewBuffer();
   GlObject repeating_;
   GlObject clamping_ = GlMakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
