@@ -1,6 +1,7 @@
 #include "platform/storage/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -24,7 +25,7 @@ using Row = std::vector<std::string>;
 
 class SettingsStore::Database {
  public:
-  explicit Database(const fs::path& file, bool readOnly = false) {
+  explicit Database(const fs::path& file, bool readOnly = false) : file_(file) {
     sqlite3* opened = nullptr;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -78,6 +79,8 @@ class SettingsStore::Database {
   }
 
   Problem ProblemOf(int status) const {
+    // Another program has a transaction open on the file, or is waiting for one, beyond the longest wait.
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED) return Problem::InUse;
     // The system's error is only that of this failure when the database went to the disk for it.
     const bool fromDisk = status == SQLITE_IOERR || status == SQLITE_CANTOPEN;
     const int error = fromDisk ? sqlite3_system_errno(connection_.get()) : 0;
@@ -85,19 +88,31 @@ class SettingsStore::Database {
       return Problem::DiskFull;
     if (status == SQLITE_READONLY || status == SQLITE_PERM || error == EACCES || error == EPERM ||
         error == EROFS)
-      return Problem::ReadOnly;
+      return WhatIsReadOnly();
     return Problem::Other;
   }
 
+  // The folder, where the journal goes, comes first: a writable file is of no use without it. A disk that is
+  // read-only as a whole is the folder's problem too.
+  Problem WhatIsReadOnly() const {
+    const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+    const bool fileReadOnly = access(file_.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+    return access(folder.c_str(), W_OK) == 0 && fileReadOnly ? Problem::FileReadOnly
+                                                             : Problem::FolderReadOnly;
+  }
+
+  fs::path file_;
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
   Problem problem_ = Problem::None;
 };
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   try {
+    goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
     if (!fs::exists(file_) && fs::exists(Beside(".good"))) {
       Log::Warning("The save {} is missing; using the last good copy.", file_.string());
       RestoreGoodCopy();
+      unreportedRepair_ = Repair::TakenFromGoodCopy;
     }
     // At most three rounds: the file, its good copy, an empty store.
     for (;;) {
@@ -142,9 +157,11 @@ void SettingsStore::SetDamagedFileAside(std::string_view reason) {
   const bool restorable = !triedGoodCopy_ && fs::exists(Beside(".good"));
   if (restorable) {
     RestoreGoodCopy();
+    unreportedRepair_ = Repair::MendedFromGoodCopy;
   } else {
     // Either there is no good copy, or the file was made from it and is kept aside with all that it held.
-    startedAfresh_ = unreportedFreshStart_ = true;
+    startedAfresh_ = true;
+    unreportedRepair_ = Repair::StartedAfresh;
     fs::remove(file_);
   }
   Log::Warning("The save is damaged ({}) and was kept as {}; {}.", reason, aside.string(),
@@ -230,10 +247,30 @@ void SettingsStore::WritePending() {
 
 void SettingsStore::RenewGoodCopy() {
   try {
-    if (const std::optional<std::string> bytes = ReadWholeFile(file_))
-      WriteFileAtomically(Beside(".good"), *bytes);
+    const std::optional<std::string> bytes = ReadWholeFile(file_);
+    if (!bytes) throw Failure("Cannot read {}: {}", file_.string(), std::strerror(errno));
+    WriteFileAtomically(Beside(".good"), *bytes);
   } catch (const Failure& failure) {
-    Log::Warning("The game is saved, but its spare copy is not: {}", failure.what());
+    if (!goodCopyFailed_) Log::Warning("The game is saved, but its spare copy is not: {}", failure.what());
+    goodCopyFailed_ = true;
+    MarkGoodCopyBehind();
+    return;
+  }
+  goodCopyFailed_ = false;
+  if (!goodCopyBehind_) return;
+  std::error_code error;
+  fs::remove(Beside(".stale"), error);
+  goodCopyBehind_ = static_cast<bool>(error);
+}
+
+// An empty file, which fits where the copy did not.
+void SettingsStore::MarkGoodCopyBehind() {
+  if (goodCopyBehind_) return;
+  try {
+    WriteFileAtomically(Beside(".stale"), "");
+    goodCopyBehind_ = true;
+  } catch (const Failure& failure) {
+    Log::Warning("{}", failure.what());
   }
 }
 
