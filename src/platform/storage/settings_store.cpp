@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include "platform/log/log.h"
@@ -20,6 +21,13 @@ struct Damage : Failure {
 };
 
 using Row = std::vector<std::string>;
+
+// Enough to go back a few damages, without a copy of the save for every one that there ever was.
+constexpr int kKeptDamagedCopies = 3;
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
 
 }  // namespace
 
@@ -95,10 +103,9 @@ class SettingsStore::Database {
   // The folder, where the journal goes, comes first: a writable file is of no use without it. A disk that is
   // read-only as a whole is the folder's problem too.
   Problem WhatIsReadOnly() const {
-    const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
     const bool fileReadOnly = access(file_.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
-    return access(folder.c_str(), W_OK) == 0 && fileReadOnly ? Problem::FileReadOnly
-                                                             : Problem::FolderReadOnly;
+    return access(FolderOf(file_).c_str(), W_OK) == 0 && fileReadOnly ? Problem::FileReadOnly
+                                                                      : Problem::FolderReadOnly;
   }
 
   fs::path file_;
@@ -108,6 +115,7 @@ class SettingsStore::Database {
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   try {
+    RemoveDrafts();
     goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
     if (!fs::exists(file_) && fs::exists(Beside(".good"))) {
       Log::Warning("The save {} is missing; using the last good copy.", file_.string());
@@ -168,16 +176,49 @@ void SettingsStore::SetDamagedFileAside(std::string_view reason) {
                restorable ? "using the last good copy" : "starting a new one");
 }
 
+// Numbered after the newest, so that the oldest go first when there are too many.
 fs::path SettingsStore::CopyAside(const fs::path& damaged) const {
-  fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-    aside = Beside(fmt::format(".damaged-{}", number));
-  }
+  std::map<int, fs::path> copies = DamagedCopies();
+  const fs::path aside = Beside(fmt::format(".damaged-{}", copies.empty() ? 1 : copies.rbegin()->first + 1));
   const std::optional<std::string> bytes = ReadWholeFile(damaged);
   if (!bytes) throw Failure("Cannot read {}: {}", damaged.string(), std::strerror(errno));
   WriteFileAtomically(aside, *bytes);
+  std::error_code ignored;
+  while (std::ssize(copies) >= kKeptDamagedCopies) {
+    fs::remove(copies.begin()->second, ignored);
+    fs::remove(copies.begin()->second.string() + "-journal", ignored);
+    copies.erase(copies.begin());
+  }
   return aside;
 }
+
+std::map<int, fs::path> SettingsStore::DamagedCopies() const {
+  const std::string prefix = file_.filename().string() + ".damaged-";
+  std::map<int, fs::path> copies;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    int number = 0;
+    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (status == std::errc() && end == digits.data() + digits.size() && number > 0)
+      copies.emplace(number, entry.path());
+  }
+  return copies;
+}
+
+// The drafts of the file and its companions, which a write that was cut short leaves behind: links too.
+void SettingsStore::RemoveDrafts() const {
+  const std::string prefix = file_.filename().string();
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".new")) fs::remove(entry.path(), error);
+  }
+}
+
+fs::path SettingsStore::Folder() const { return FolderOf(file_); }
 
 std::optional<std::string> SettingsStore::FromGoodCopy(std::string_view key) const {
   if (!fs::exists(Beside(".good"))) return std::nullopt;

@@ -23,9 +23,10 @@ class SettingsStore {
   enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh };
 
   // FILE.good, the copy made after the last successful write, takes the place of a file that is missing or
-  // damaged; a damaged one is kept as FILE.damaged-N. With neither readable the store starts empty. Throws a
-  // Failure when the file cannot be used for any other reason, and then has changed nothing but the copies.
-  // FILE.stale says that the good copy could not be made after a write, and so is older than the file.
+  // damaged; a damaged one is kept as FILE.damaged-N, the last three of them. With neither readable the store
+  // starts empty. Throws a Failure when the file cannot be used for any other reason, and then has changed
+  // nothing but the copies. FILE.stale says that the good copy could not be made after a write, and so is
+  // older than the file.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 
@@ -58,6 +59,9 @@ class SettingsStore {
   void RestoreGoodCopy();
   void SetDamagedFileAside(std::string_view reason);
   std::filesystem::path CopyAside(const std::filesystem::path& damaged) const;
+  std::map<int, std::filesystem::path> DamagedCopies() const;
+  void RemoveDrafts() const;
+  std::filesystem::path Folder() const;
   void WritePending();
   void RenewGoodCopy();
   void MarkGoodCopyBehind();

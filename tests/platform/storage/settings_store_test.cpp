@@ -176,6 +176,33 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), "more rubbish");
 }
 
+TEST_F(SettingsStoreTest, OnlyTheLastDamagedCopiesAndNoDraftsAreLeftBehind) {
+  Save("last");
+  for (int damage = 1; damage <= 5; ++damage) {
+    WriteFileAtomically(file_, fmt::format("rubbish {}", damage));
+    WriteFileAtomically(file_.string() + ".damaged-" + std::to_string(damage) + "-journal", "");
+    SettingsStore mended(file_);
+  }
+  // A link that a draft's name may hold goes, and what it points at stays as it was.
+  const fs::path target = Profile::File("elsewhere");
+  WriteFileAtomically(target, "untouched");
+  fs::create_symlink(target, Good() + ".new");
+  WriteFileAtomically(file_.string() + ".new", "left by a kill");
+  SettingsStore store(file_);
+
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) {
+    if (const std::string name = entry.path().filename().string(); name.starts_with("test.db"))
+      names.push_back(name);
+  }
+  std::ranges::sort(names);
+  EXPECT_THAT(names, ElementsAre("test.db", "test.db.damaged-3", "test.db.damaged-3-journal",
+                                 "test.db.damaged-4", "test.db.damaged-4-journal", "test.db.damaged-5",
+                                 "test.db.damaged-5-journal", "test.db.good"));
+  EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-5"), "rubbish 5");
+  EXPECT_EQ(ReadWholeFile(target), "untouched");
+}
+
 TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
   Save("last");
   for (int round = 0; round < 40; ++round) {

@@ -31,7 +31,7 @@ void Framebuffer::Prepare(glm::ivec2 size, int samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, buffer_.Name());
   color_ =
       samples ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples) : AttachColorTexture(size);
-  depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+  depth_ = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     buffer_ = {};
     throw Failure("The graphics driver cannot draw a picture of {} x {} pixels.", size.x, size.y);
