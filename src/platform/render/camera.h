@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/maths/color.h"
@@ -14,6 +15,10 @@ struct View;
 // Sky is the scene's Environment, or the background colour without one. The last two keep what earlier
 // cameras drew.
 KV_ENUM(CameraClear, Sky, Color, Depth, Nothing);
+
+// What a camera leaves for shaders besides its picture. Depth: once it has drawn, its depth is the global
+// texture "_CameraDepthTexture", for the image effects on its node and the cameras after it.
+KV_ENUM(DepthTextureMode, None, Depth);
 
 // Looks along its node's +z. Screen points are pixels and viewport points 0..1, both from the bottom left;
 // their z is the distance in front of the camera.
@@ -36,6 +41,10 @@ class Camera : public Component {
   // Stretched over the whole view, in order, after it is cleared and beneath everything it draws: such as
   // what other cameras drew into their textures.
   std::vector<std::shared_ptr<const Texture>> backdrops;
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
+  // The name of a global depth texture that becomes the view's depth once it is cleared, so that what that
+  // depth holds hides what the camera draws behind it. Stretched over the view; empty for none.
+  std::string depthFrom;
 
   // The first enabled camera tagged "MainCamera"; empty when there is none.
   static Ref<Camera> Main();
@@ -66,7 +75,7 @@ class Camera : public Component {
   void OnDisable() override;
 
   KV_FIELDS(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth,
-            cullingMask, occluderMask, clear, background);
+            cullingMask, occluderMask, clear, background, depthTextureMode);
 };
 
 }  // namespace karvoss

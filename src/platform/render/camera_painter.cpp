@@ -92,6 +92,7 @@ void CameraPainter::Paint(GLuint framebuffer) {
   GatherAll();
   glViewport(0, 0, view_.pixels.x, view_.pixels.y);
   Clear();
+  LayDepth();
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
   for (const MeshDraw& occluder : occluders_) device_.meshes.DrawDepth(occluder);
@@ -125,6 +126,12 @@ void CameraPainter::Clear() {
   glClearColor(color.r, color.g, color.b, color.a);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT | (camera_.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+void CameraPainter::LayDepth() {
+  if (camera_.depthFrom.empty()) return;
+  if (const Asset<Texture> depth = ShaderProperties::Global().GetTexture(camera_.depthFrom))
+    device_.screens.LayDepth(depth.Share(), view_.pixels);
 }
 
 void CameraPainter::PaintSky() {

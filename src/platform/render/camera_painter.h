@@ -46,6 +46,7 @@ class CameraPainter {
   void Gather(const DrawQueue::Entry& entry);
   const ShadowMap* DrawShadowMap();
   void Clear();
+  void LayDepth();
   void PaintSky();
   void PaintBackdrops();
   void PaintProjectors();

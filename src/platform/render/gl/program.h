@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "platform/maths/vector.h"
@@ -37,6 +38,9 @@ enum class Uniform {
   Fire,
   Count
 };
+
+// Throws a Failure with the driver's message when it refuses them.
+GlObject CompileProgram(const std::string& vertex, const std::string& fragment);
 
 // One shader, compiled on demand for each set of features that is used.
 class Program {
