@@ -85,7 +85,6 @@ void OffScreenParticleCamera::PrepareParticleCamera() {
   particles.nearClip = source.nearClip;
   particles.farClip = source.farClip;
   particles.cullingMask = downsampleLayers;
-  particles.occluderMask = {};
   particles.depthTextureMode = DepthTextureMode::None;
   particles.depthFrom.clear();
   particles.targetTexture = nullptr;

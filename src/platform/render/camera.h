@@ -31,9 +31,6 @@ class Camera : public Component {
   float farClip = 1000;
   float depth = 0;  // Cameras draw in ascending order of this.
   LayerMask cullingMask = LayerMask::All();
-  // The solids of these layers are not drawn, but hide what lies behind them, as for a camera that draws some
-  // layers apart and lays its picture over another's.
-  LayerMask occluderMask;
   CameraClear clear = CameraClear::Sky;
   Color background = kBlack;
   // When set, the camera draws into this (see Texture::RenderTarget) and not to the screen.
@@ -75,7 +72,7 @@ class Camera : public Component {
   void OnDisable() override;
 
   KV_FIELDS(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth,
-            cullingMask, occluderMask, clear, background, depthTextureMode);
+            cullingMask, clear, background, depthTextureMode);
 };
 
 }  // namespace karvoss

@@ -43,11 +43,9 @@ void CameraPainter::GatherAll() {
 }
 
 void CameraPainter::Gather(const Renderer& renderer) {
-  const bool drawn = camera_.cullingMask.Contains(renderer.node->Layer());
-  if (!drawn && !camera_.occluderMask.Contains(renderer.node->Layer())) return;
+  if (!camera_.cullingMask.Contains(renderer.node->Layer())) return;
   const Bounds bounds = renderer.WorldBounds();
   if (!view_.frustum.Touches(bounds)) return;
-  if (!drawn) return GatherOccluder(renderer);
   const int layer = SortingRank(renderer.sortingLayer);
   const float depth = view_.DepthOf(bounds.Centre());
   if (!renderer.HasMeshes())
@@ -62,14 +60,6 @@ void CameraPainter::Gather(const Renderer& renderer) {
     const SortKey key{layer, renderer.sortingOrder, draw.material->renderQueue, place};
     (seeThrough ? seeThrough_ : solids_).push_back({key, &renderer, draw});
   }
-}
-
-void CameraPainter::GatherOccluder(const Renderer& renderer) {
-  if (!renderer.HasMeshes()) return;
-  std::vector<MeshDraw> draws;
-  renderer.AddMeshes(draws);
-  std::ranges::copy_if(draws, std::back_inserter(occluders_),
-                       [](const MeshDraw& draw) { return !draw.material->IsSeeThrough(); });
 }
 
 void CameraPainter::Gather(const DrawQueue::Entry& entry) {
@@ -95,7 +85,6 @@ void CameraPainter::Paint(GLuint framebuffer) {
   LayDepth();
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
-  for (const MeshDraw& occluder : occluders_) device_.meshes.DrawDepth(occluder);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
   device_.meshes.DrawOutlines();
   // After the solids, so that only the sky that shows is paid for.
