@@ -159,6 +159,7 @@ TEST_F(SaveOnDiskTest, ADamagedRecordIsMendedFromTheGoodCopyOrLostAndThePlayerTo
                                      HasSubstr("could not be mended, so it starts again: achievements."),
                                      HasSubstr(folder_.string())));
   EXPECT_EQ(ReadWholeFile(folder_ / "settings.db.damaged-1"), damaged);
+  FindFirst<SaveNotice>()->ok->onClick();
   RunFor(1);
   EXPECT_THAT(SettingsStore(file_).All().at(kShopKey), HasSubstr("<money>5000</money>"));
   Launch();
@@ -166,28 +167,146 @@ TEST_F(SaveOnDiskTest, ADamagedRecordIsMendedFromTheGoodCopyOrLostAndThePlayerTo
   EXPECT_FALSE(fs::exists(folder_ / "settings.db.damaged-2"));
 }
 
-TEST_F(SaveOnDiskTest, AFolderThatCannotBeWrittenIsToldToThePlayerOnce) {
+// Each refusal is named for what the player can do about it.
+TEST_F(SaveOnDiskTest, AWriteThatIsRefusedIsToldToThePlayerOnceAndByWhatRefusedIt) {
   Launch();
   Restart();
   Profile::Close();
   fs::permissions(Scratch(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
-  for (const char* file : {"settings.db", "lock"}) fs::permissions(folder_ / file, fs::perms::all);
-  fs::permissions(folder_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-  EXPECT_EXIT(
-      {
-        BecomeAnOrdinaryUser();
-        Launch();
-        Earn(100);
-        RunFor(1);
-        const std::string first = Told();
-        FindFirst<SaveNotice>()->ok->onClick();
-        RunFor(12);
-        fmt::print(stderr, "told: {}\nagain: \"{}\"\n", first, Told());
-        _exit(0);
-      },
-      testing::ExitedWithCode(0),
-      "told: Your progress cannot be saved: the folder .*/profile cannot be written\\..*\nagain: \"\"");
-  fs::permissions(folder_, fs::perms::all);
+  const fs::perms readOnly = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+  const struct {
+    fs::perms folder, file;
+    const char* told;
+  } cases[] = {{readOnly, fs::perms::all, "the folder .*/profile cannot be written"},
+               {fs::perms::all, fs::perms::owner_read | fs::perms::others_read,
+                "the file .*/profile/settings.db cannot be written"}};
+  for (const auto& [folder, file, told] : cases) {
+    fs::permissions(folder_ / "lock", fs::perms::all);
+    fs::permissions(file_, file);
+    fs::permissions(folder_, folder);
+    EXPECT_EXIT(
+        {
+          BecomeAnOrdinaryUser();
+          Launch();
+          Earn(100);
+          RunFor(1);
+          const std::string first = Told();
+          FindFirst<SaveNotice>()->ok->onClick();
+          RunFor(12);
+          fmt::print(stderr, "told: {}\nagain: \"{}\"\n", first, Told());
+          _exit(0);
+        },
+        testing::ExitedWithCode(0),
+        fmt::format("told: Your progress cannot be saved: {}\\..*\nagain: \"\"", told));
+    fs::permissions(folder_, fs::perms::all);
+  }
+}
+
+TEST_F(SaveOnDiskTest, ASaveThatAnotherProgramHoldsIsToldAsSuch) {
+  Launch();
+  int locked[2];
+  ASSERT_EQ(pipe(locked), 0);
+  const pid_t other = fork();
+  if (other == 0) {
+    const int file = open(file_.c_str(), O_RDWR);
+    struct flock whole{};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(file, F_SETLK, &whole) == 0) (void)!write(locked[1], "", 1);
+    pause();
+  }
+  char byte;
+  ASSERT_EQ(read(locked[0], &byte, 1), 1);
+  ExpectError("could not be saved");
+  Earn(100);
+  RunFor(1);
+  EXPECT_THAT(Told(), HasSubstr("another program is using the file " + file_.string()));
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  RunFor(6);
+  EXPECT_THAT(SettingsStore(file_).All().at(kShopKey), HasSubstr("<money>100</money>"));
+}
+
+// Until the player has closed it: a game killed while it shows tells it again.
+TEST_F(SaveOnDiskTest, ANoticeOfTheSaveOutlivesAKillUntilItIsClosed) {
+  Launch();
+  Earn(5000);
+  Restart();
+  Profile::Close();
+  Damage(file_, "SQLite format 3");
+  Damage(folder_ / "settings.db.good", "SQLite format 3");
+  const auto playAndDie = [this](bool close) {
+    waitpid(PlayElsewhere([close] {
+              RunFor(0.1);
+              if (close) FindFirst<SaveNotice>()->ok->onClick();
+              RunFor(close ? 0.1 : 0.9);
+            }),
+            nullptr, 0);
+  };
+  playAndDie(false);
+  playAndDie(false);
+  Launch();
+  EXPECT_THAT(Told(), testing::StartsWith("Your save and its spare copy could not be read"));
+  EXPECT_EQ(Save::shop().money, 0);
+  Restart();
+  Profile::Close();
+  playAndDie(true);
+  Launch();
+  EXPECT_EQ(Told(), "");
+}
+
+// As a part of it is.
+TEST_F(SaveOnDiskTest, AWholeSaveTakenFromTheGoodCopyIsToldToThePlayer) {
+  const std::pair<std::function<void()>, std::string> damages[] = {
+      {[this] { fs::remove(file_); }, "Your save was missing, and was taken from its spare copy."},
+      {[this] { WriteFileAtomically(file_, "rubbish"); },
+       "Your save was damaged, and was mended from its spare copy.\n\nThe damaged file is kept in"}};
+  for (const auto& [damage, told] : damages) {
+    Launch();
+    Earn(200);
+    Restart();
+    Profile::Close();
+    damage();
+    Launch();
+    EXPECT_EQ(Save::shop().money, 200);
+    EXPECT_THAT(Told(), testing::StartsWith(told));
+    FindFirst<SaveNotice>()->ok->onClick();
+  }
+}
+
+// A disk that takes the save but not its spare copy: the player hears of it, and of what a mend from that
+// older copy may lack.
+TEST_F(SaveOnDiskTest, AGoodCopyThatFallsBehindIsToldAndSoIsAMendFromIt) {
+  const fs::path good = folder_ / "settings.db.good";
+  Launch();
+  Earn(100);
+  Restart();
+  Profile::Close();
+  const std::string older = ReadWholeFile(good).value();
+  fs::remove(good);
+  fs::create_directories(good / "in the way");
+
+  Launch();
+  Earn(200);
+  RunFor(1);
+  EXPECT_THAT(Told(), HasSubstr("its spare copy could not be updated"));
+  Restart();
+  Profile::Close();
+  fs::remove_all(good);
+  WriteFileAtomically(good, older);
+  fs::remove(file_);
+  Launch();
+  EXPECT_EQ(Save::shop().money, 100);
+  EXPECT_THAT(Told(), HasSubstr("The spare copy is older than your last save"));
+  FindFirst<SaveNotice>()->ok->onClick();
+
+  // Once it has caught up, a mend from it lacks nothing.
+  RunFor(1);
+  Restart();
+  Profile::Close();
+  fs::remove(file_);
+  Launch();
+  EXPECT_THAT(Told(), testing::Not(HasSubstr("older")));
 }
 
 TEST_F(SaveOnDiskTest, ADamagedSaveIsSetAsideAndTheLastGoodCopyPlayed) {

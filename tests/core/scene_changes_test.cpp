@@ -4,11 +4,14 @@
 #include "core/app/man_game_manager.h"
 #include "core/app/man_input_back_manager.h"
 #include "core/app/preloader_gui.h"
+#include "core/save/daily_tasks.h"
 #include "core/save/game_mission.h"
 #include "mission/level/level_builder.h"
 #include "platform/app/application.h"
 #include "platform/input/input.h"
+#include "platform/storage/profile.h"
 #include "platform/storage/settings.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -153,6 +156,43 @@ TEST_F(SceneChangesTest, AScreenThatCannotBeLoadedSaysSoAndGoesBackToTheOneLeft)
     EXPECT_EQ(Game::CurrentScene(), Game::eScenes::Menu);
     EXPECT_FALSE(Overlay().Active());
     EXPECT_FALSE(Overlay().notLoaded->IsActive());
+  }
+}
+
+// Its start paid or counted the fuel; the player, who never saw the mission, gets it back at once, and for
+// good while the cover still says why.
+TEST_F(SceneChangesTest, AMissionThatCannotBeLoadedGivesBackItsFuel) {
+  WriteContent("Broken.scene.json", R"({"children": [)");
+  Game::LoadScene(Game::eScenes::Menu, false);
+  Finish();
+  const auto fuelUsed = [] {
+    return std::array{Save::Daily().fuelUsed.count,
+                      Save::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues};
+  };
+  const auto fuelOnDisk = [] {
+    const SettingsStore::Values disk = SettingsStore(Profile::File("settings.db")).All();
+    const std::string& progress = disk.at("ProgressCokies+ProgressGame+_progress");
+    const size_t at = progress.find("<CountFuel>") + std::string_view("<CountFuel>").size();
+    return std::stoi(progress.substr(at));
+  };
+  // The broken file is read once.
+  for (const char* error : {"no scene", "no scene", "Broken"}) ExpectError(error);
+  for (const bool endless : {false, true}) {
+    Progress().InfinityFuel = endless;
+    for (const std::string scene : {"Nowhere", "Broken"}) {
+      const int fuel = Progress().countFuel;
+      const auto used = fuelUsed();
+      MANLevelBuilder::taskId = 1;
+      EXPECT_TRUE(Game::LoadLevelScene(scene, true, true));
+      EXPECT_EQ(Progress().countFuel, endless ? fuel : fuel - 3);
+      ASSERT_TRUE(RunUntil([] { return Overlay().notLoaded->IsActive(); }));
+      EXPECT_EQ(Progress().countFuel, fuel) << scene;
+      EXPECT_EQ(fuelUsed(), used) << scene;
+      RunFor(1);
+      EXPECT_EQ(fuelOnDisk(), fuel) << scene;
+      Finish();
+      EXPECT_EQ(Scenes::Active(), "Menu");
+    }
   }
 }
 

@@ -93,29 +93,68 @@ class Chests : public EventsTest {
  protected:
   // Returns the coins that it paid.
   static int Draw(Ref<Node> window, std::string_view chest) {
-    const int before = Save::shop().money;
-    RunFrames(12, 0.3);
-    RunFor(2);
+    WaitForTheWindow();
     Click(window, chest);
     RunFor(2);
+    return Take(window);
+  }
+
+  static void WaitForTheWindow() {
+    RunFrames(12, 0.3);
+    RunFor(2);
+  }
+
+  static int Take(Ref<Node> window) {
+    const int before = Save::shop().money;
     const std::string shown = Text(Part(window, "Prize"), "Amount");
     Click(window, "Take");
     EXPECT_EQ(shown, fmt::format("+{}", Save::shop().money - before));
     return Save::shop().money - before;
   }
+
+  void WriteMoneyBox() {
+    WriteContent("Config/CNFBoxDayliRewards.json",
+                 R"({"type": "SCRDailyRewardNew", "listRewards": {"day": 7, "boxsilver": [
+        {"reward": "Money", "count": 1}, {"reward": "Money", "count": 2}, {"reward": "Money", "count": 3}]}})");
+    Save::gamesMission().daydailyreward = 7;
+  }
 };
 
 TEST_F(Chests, AnyCardOfTheDaysBoxMayComeOutOfAnyChest) {
-  WriteContent("Config/CNFBoxDayliRewards.json",
-               R"({"type": "SCRDailyRewardNew", "listRewards": {"day": 7, "boxsilver": [
-      {"reward": "Money", "count": 1}, {"reward": "Money", "count": 2}, {"reward": "Money", "count": 3}]}})");
+  WriteMoneyBox();
   const Ref<Node> window = Place("Events/ChestWindow");
-  Save::gamesMission().daydailyreward = 7;
   std::set<int> prizes;
   for (int i = 0; i < 20; ++i) {
     Save::gamesMission().countOpenBox = 1;
     window->Get<GUIDailyRewards>()->Init({});
     prizes.insert(Draw(window, "LeftChest"));
+  }
+  EXPECT_EQ(prizes, (std::set{1, 2, 3}));
+}
+
+// A game left with the prize on show, whether quit or killed, shows that prize again rather than drawing
+// anew.
+TEST_F(Chests, AShownPrizeIsThePrizeInTheNextGame) {
+  WriteMoneyBox();
+  std::set<int> prizes;
+  for (int i = 0; i < 12; ++i) {
+    Save::gamesMission().countOpenBox = 1;
+    const Ref<Node> left = Place("Events/ChestWindow");
+    left->Get<GUIDailyRewards>()->Init({});
+    WaitForTheWindow();
+    Click(left, "LeftChest");
+    RunFor(2);
+    const std::string shown = Text(Part(left, "Prize"), "Amount");
+    left->DestroyNow();
+
+    const Ref<Node> window = Place("Events/ChestWindow");
+    window->Get<GUIDailyRewards>()->Init({});
+    WaitForTheWindow();
+    ASSERT_TRUE(Part(window, "Take")) << "the chests are offered again";
+    EXPECT_EQ(Text(Part(window, "Prize"), "Amount"), shown);
+    prizes.insert(Take(window));
+    EXPECT_EQ(Save::gamesMission().drawnPrize, -1);
+    window->DestroyNow();
   }
   EXPECT_EQ(prizes, (std::set{1, 2, 3}));
 }

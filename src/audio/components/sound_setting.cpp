@@ -17,6 +17,9 @@ void SoundSetting::OnEnable() {
   musicSlider->SetValue(lastMusic_);
   if (SoundButton) SoundButton->onClick += {this, &SoundSetting::ClickHandlerSoundOff};
   if (MussicButton) MussicButton->onClick += {this, &SoundSetting::ClickHandlerMusicOff};
+  // A slider is kept once it is let go, not at every step of its way.
+  for (const Ref<UiSlider>& slider : {soundSlider, musicSlider})
+    slider->onLetGo += {this, [this](float) { Keep(); }};
 }
 
 void SoundSetting::OnFrame() {
@@ -24,14 +27,16 @@ void SoundSetting::OnFrame() {
 }
 
 void SoundSetting::OnDisable() {
-  // By then the save has been written, and may be gone. The volumes are kept once the player leaves them,
-  // not at every step of a slider.
-  if (!Application::IsQuitting()) {
-    ApplySliders();
-    ProgressCokies::Commit();
-  }
+  // By then the save has been written, and may be gone.
+  if (!Application::IsQuitting()) Keep();
   if (SoundButton) SoundButton->onClick.Clear();
   if (MussicButton) MussicButton->onClick.Clear();
+  for (const Ref<UiSlider>& slider : {soundSlider, musicSlider}) slider->onLetGo.RemoveOwnedBy(this);
+}
+
+void SoundSetting::Keep() {
+  ApplySliders();
+  ProgressCokies::Commit();
 }
 
 void SoundSetting::ClickHandlerSoundOff() {
@@ -45,7 +50,7 @@ void SoundSetting::ToggleMute(UiSlider& slider, float& beforeMuting) {
   const bool mute = slider.Value() > 0;
   if (mute) beforeMuting = slider.Value();
   slider.SetValue(mute ? 0 : beforeMuting);
-  ApplySliders();
+  Keep();
 }
 
 void SoundSetting::ApplySliders() {

@@ -8,7 +8,7 @@ class UiButton;
 class UiSlider;
 
 // The volume sliders and mute buttons of the settings screen. They set the sound service and the save at
-// once.
+// once, and have the save written when a slider is let go or a button pressed.
 class SoundSetting : public Component {
  public:
   Ref<UiSlider> soundSlider, musicSlider;
@@ -24,6 +24,8 @@ class SoundSetting : public Component {
  private:
   void ToggleMute(UiSlider& slider, float& beforeMuting);
   void ApplySliders();
+  // Applies the sliders and has the save written.
+  void Keep();
 
   float lastSound_ = 0;
   float lastMusic_ = 0;

@@ -22,6 +22,9 @@ class GlobalGame : public Component {
 
   // Adds fuel units, also beyond the capacity. Spending more than there is is refused.
   bool SetFuel(int count, std::string_view reason, std::string_view location);
+  // Returns units that SetFuel spent, on what was not had after all, and takes them off the counts of fuel
+  // used.
+  void GiveBackFuel(int count, std::string_view reason, std::string_view location);
   // To be called when the number of owned cars has changed.
   void UpdateMaxCapacity();
   // Starts a new regeneration period.

@@ -69,6 +69,15 @@ bool GlobalGame::SetFuel(int count, std::string_view reason, std::string_view lo
   return affordable;
 }
 
+void GlobalGame::GiveBackFuel(int count, std::string_view reason, std::string_view location) {
+  // A new day may have set the counts back meanwhile.
+  for (int* used :
+       {&ProgressCokies::Daily().fuelUsed.count,
+        &ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues})
+    *used = std::max(*used - count, 0);
+  SetFuel(count, reason, location);
+}
+
 // Credits the time for which the game was closed or in the background. A clock set back takes fuel away.
 void GlobalGame::CheckRestore() {
   UpdateMaxCapacity();

@@ -26,21 +26,6 @@ Wait LoadAndWait(std::string scene) {
   return Until([load = Scenes::Load(std::move(scene))] { return load->done; });
 }
 
-// False when the tank holds too little.
-bool PayForMission(bool decreaseFuel) {
-  const ProgressCokies::ProgressGame& game = ProgressCokies::progressGame();
-  int price = KVGameConfig::GetNeedFuel(MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : game.choosenCar);
-  if (game.InfinityFuel) {
-    ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues += price;
-    return true;
-  }
-  if (!decreaseFuel) return true;
-  if (const auto row = ConfigLoader::GetConfigs(MANLevelBuilder::TypeLevel)->Task(MANLevelBuilder::taskId)) {
-    MANGameManager::IsStaticPriceFuel(row->task, price);
-  }
-  return GlobalGame::Instance()->SetFuel(-price, "Begin Race", "Map");
-}
-
 // Within a mission it is the display that offers fuel.
 void OfferFuel() {
   constexpr int kUnits = 10;
@@ -50,6 +35,31 @@ void OfferFuel() {
 }
 
 }  // namespace
+
+// Nothing when the tank holds too little.
+std::optional<MANGameManager::FuelSpent> MANGameManager::PayForMission(bool decreaseFuel) {
+  const ProgressCokies::ProgressGame& game = ProgressCokies::progressGame();
+  int price = KVGameConfig::GetNeedFuel(MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : game.choosenCar);
+  if (game.InfinityFuel) {
+    ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues += price;
+    return FuelSpent{.units = price};
+  }
+  if (!decreaseFuel) return FuelSpent{};
+  if (const auto row = ConfigLoader::GetConfigs(MANLevelBuilder::TypeLevel)->Task(MANLevelBuilder::taskId)) {
+    IsStaticPriceFuel(row->task, price);
+  }
+  if (!GlobalGame::Instance()->SetFuel(-price, "Begin Race", "Map")) return std::nullopt;
+  return FuelSpent{.units = price, .charged = true};
+}
+
+// For a mission whose scene could not be loaded, which the player never had.
+void MANGameManager::GiveBack(FuelSpent spent) {
+  if (spent.units == 0) return;
+  if (spent.charged) return GlobalGame::Instance()->GiveBackFuel(spent.units, "Mission not loaded", "Map");
+  int& used = ProgressCokies::gamesMission().GetMission(SCRDailyMission::eTypeTask::FuelUsed)->MyValues;
+  used = std::max(used - spent.units, 0);
+  ProgressCokies::Commit();
+}
 
 bool Norvane::GameManager::GameBase::TogglePause(bool pause) {
   Time::SetScale(pause ? 0 : 1);
@@ -72,17 +82,19 @@ void MANGameManager::LoadScene(eScenes scenes, bool checkTransition, bool loadEm
   if (checkTransition && transiting) return;
   if (!checkTransition) instance()->StopPrevTransition();
   _prevScene = std::exchange(_currentScene, scenes);
-  instance()->Start(instance()->LoadLevelAsync(EnumName(scenes), Destination::Menu, loadEmptyScene));
+  instance()->Start(instance()->LoadLevelAsync(EnumName(scenes), Destination::Menu, loadEmptyScene, {}));
 }
 
 bool MANGameManager::LoadLevelScene(std::string scenes, bool decreaseFuel, bool emptySceneLoad) {
   if (transiting) return true;
-  if (!PayForMission(decreaseFuel)) {
+  const std::optional<FuelSpent> spent = PayForMission(decreaseFuel);
+  if (!spent) {
     OfferFuel();
     return false;
   }
   _prevScene = _currentScene;
-  instance()->Start(instance()->LoadLevelAsync(std::move(scenes), Destination::Mission, emptySceneLoad));
+  instance()->Start(
+      instance()->LoadLevelAsync(std::move(scenes), Destination::Mission, emptySceneLoad, *spent));
   MusicManager::OnDeactiveMarkerMap();
   return true;
 }
@@ -94,12 +106,14 @@ void MANGameManager::Transition(Callback<> action) {
 void MANGameManager::SceneUnload(std::string name) { Scenes::Unload(name.empty() ? Scenes::Active() : name); }
 bool MANGameManager::HasScenes(std::string_view scene) { return Scenes::Exists(scene); }
 
-Routine MANGameManager::LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene) {
+Routine MANGameManager::LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene,
+                                       FuelSpent spent) {
   const Ref<PreloaderGUI> overlay = BeginChange();
   co_await overlay->Activating(true, destination == Destination::Mission);
   if (loadEmptyScene) co_await LoadAndWait("Empty");
   co_await LoadAndWait(scene);
   if (!Scenes::IsLoaded(scene)) {
+    GiveBack(spent);
     co_await GoBack(std::move(scene), destination, overlay);
   } else if (destination == Destination::Menu) {
     // A mission takes the overlay down once it is built.

@@ -71,8 +71,15 @@ class MANGameManager : public Norvane::GameManager::GameBase {
 
  private:
   enum class Destination { Menu, Mission };
+  // What the start of a mission took from the tank or, with an endless one, counted as used.
+  struct FuelSpent {
+    int units = 0;
+    bool charged = false;
+  };
 
-  Routine LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene);
+  static std::optional<FuelSpent> PayForMission(bool decreaseFuel);
+  static void GiveBack(FuelSpent spent);
+  Routine LoadLevelAsync(std::string scene, Destination destination, bool loadEmptyScene, FuelSpent spent);
   // After a scene that could not be loaded.
   Routine GoBack(std::string failed, Destination destination, Ref<PreloaderGUI> overlay);
   Routine RunTransition(Callback<> action);

@@ -3,6 +3,7 @@
 #include "core/config/config_loader.h"
 #include "core/config/daily_tables.h"
 #include "core/config/tasks_relations.h"
+#include "core/save/day_in_play.h"
 #include "core/save/levels.h"
 #include "core/save/shop.h"
 #include "platform/time/clock.h"
@@ -69,7 +70,9 @@ Saved<GameMission::GameMissionItem> GameMission::GetMission(Kind type) {
   return Append(AllGameMission, {.indexMission = index, .typeMission = type});
 }
 
-bool GameMission::IsNewDay() const { return Clock::Today() > beginDate.Date(); }
+bool GameMission::IsNewDay() const { return karvoss::IsNewDay(beginDate); }
+
+bool GameMission::IsClockBehind() const { return karvoss::IsClockBehind(beginDate); }
 
 void GameMission::Refresh() {
   AllGameMission.clear();
@@ -77,6 +80,7 @@ void GameMission::Refresh() {
   openNextBox = Clock::UtcNow();
   claimed = claimedDayliReward = isUseExactor = ExactorisInit = false;
   countOpenBox = indexCoefExactor = 0;
+  drawnPrize = -1;
   ++gameDays;
   if (++dayTask >= std::ssize(ConfigLoader::WeekMission()->days)) dayTask = 0;
   const int chestDays = static_cast<int>(ConfigLoader::DailyRewardNew()->listRewards.size());

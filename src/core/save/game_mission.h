@@ -23,9 +23,9 @@ struct ProgressCokies::GameMission {
 
   // Rolls over to a new day.
   void Refresh();
-  // A local date after the day in play. A clock set back to an earlier date brings no new day, or a player
-  // could open the day's chest again and again by switching between two dates.
+  // By the rules of the day in play, on `beginDate`.
   bool IsNewDay() const;
+  bool IsClockBehind() const;
   // Whether the game has enough left to do for a mission of that kind.
   static bool CheckHasAvailable(SCRDailyMission::eTypeTask task, int needCount);
   // A mission of today's plan waits for its reward.
@@ -41,6 +41,7 @@ struct ProgressCokies::GameMission {
   int countOpenBox = 0;
   int daydailyreward = 0;  // Today's position in the chest's table.
   DateTime openNextBox;    // UTC.
+  int drawnPrize = -1;     // The card of the next box that the player was shown and has yet to take.
   int FbDayMission = 0;
   // The blueprint-collecting mission.
   int dayMissionExactor = 0;
@@ -50,7 +51,7 @@ struct ProgressCokies::GameMission {
 
   KV_RECORD(GameMission, beginDate, AllGameMission, claimed, dayTask, gameDays, claimedDayliReward,
             countOpenBox, daydailyreward, openNextBox, FbDayMission, dayMissionExactor, isUseExactor,
-            ExactorisInit, indexCoefExactor);
+            ExactorisInit, indexCoefExactor, drawnPrize);
 };
 
 }  // namespace karvoss

@@ -8,8 +8,10 @@ namespace karvoss {
 class UiButton;
 class UiText;
 
-// Tells the player what has happened to the save that they could not see for themselves: a part that was
-// mended from the good copy or lost, and writes that fail. It lies over everything, the consent question too.
+// Tells the player what has happened to the save that they could not see for themselves: the save or a part
+// of it mended from the good copy or lost, writes that fail and a good copy that cannot be kept. It lies over
+// everything, the consent question too. What it says of the loading it says again at every start until the
+// player has closed it.
 class SaveNotice : public Component {
  public:
   Ref<UiText> message;
@@ -17,8 +19,8 @@ class SaveNotice : public Component {
 
   // Adds a paragraph to the window, and shows it.
   static void Tell(std::string_view paragraph);
-  // What the loading of the save mended and lost, by the names of the stored fields; nothing when all was
-  // well.
+  // What the loading of the save mended and lost, the records by the names of their stored fields, and what
+  // the store had to do to open the file; with all well, only what an earlier start told and was not closed.
   static void TellOfLoading(const std::vector<std::string>& restored, const std::vector<std::string>& lost);
 
   void OnCreate() override;
@@ -28,6 +30,7 @@ class SaveNotice : public Component {
  private:
   // Made hidden on first use, and kept across scenes.
   static Ref<SaveNotice> Instance();
+  static void TellUntilClosed(const std::vector<std::string>& paragraphs);
   void Close();
 
   BackKeyEntry backEntry_;

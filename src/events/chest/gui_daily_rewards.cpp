@@ -28,8 +28,15 @@ void GUIDailyRewards::Init(Callback<> close) {
   const int box = std::clamp(ProgressCokies::gamesMission().countOpenBox, 0, kBoxesADay - 1);
   LoadMixCards(box);
   for (const Ref<Node>& piece : materialsBox) ShowOnly(piece->Children(), box);
-  Start(Spawn());
   BindChests(boxReward, {this, &GUIDailyRewards::ClickChest});
+  const int kept = ProgressCokies::gamesMission().drawnPrize;
+  if (kept < 0 || kept >= std::ssize(cards_)) {
+    Start(Spawn());
+    return;
+  }
+  reward = kept;
+  clickedChest = true;
+  Start(ShowKeptPrize());
 }
 
 void GUIDailyRewards::OnDisable() { CardObj->SetActive(false); }
@@ -41,9 +48,9 @@ void GUIDailyRewards::ClearTakeButtons() const {
 void GUIDailyRewards::LoadMixCards(int box) {
   const auto day = ConfigLoader::DailyRewardNew()->GetReward(ProgressCokies::gamesMission().daydailyreward);
   const std::array boxes{&day->boxder, &day->boxsilver, &day->boxgold};
-  myreward.clear();
-  for (const SCRDailyRewardNew::DailyReward& card : *boxes[box])
-    myreward.push_back({card.reward, card.count});
+  cards_.clear();
+  for (const SCRDailyRewardNew::DailyReward& card : *boxes[box]) cards_.push_back({card.reward, card.count});
+  myreward = cards_;
   Shuffle(myreward);
   for (size_t i = 0; i < myreward.size(); ++i) myreward[i].ShowInSlot(contents.at(i));
 }
@@ -63,12 +70,26 @@ void GUIDailyRewards::ClickChest(int chest) {
   Start(ShowReward(chest));
 }
 
-// The chest that was tapped chooses the animation, and chance the prize.
+// The chest that was tapped chooses the animation, and chance the prize. The save keeps the prize from here
+// on, so that a game left before Take shows it again rather than drawing anew.
 Routine GUIDailyRewards::ShowReward(int chest) {
   AnimCardMix->node->SetActive(false);
   reward = Random::Range(0, static_cast<int>(boxReward.size()));
+  ProgressCokies::gamesMission().drawnPrize = reward;
+  ProgressCokies::Commit();
+  co_await Reveal(chest);
+}
+
+// A prize that was shown before the game was left. No chest was tapped since, so the middle one opens.
+Routine GUIDailyRewards::ShowKeptPrize() {
+  co_await PlayThrough(AninChest, "Spawn");
+  blockSpawn = false;
+  co_await Reveal(1);
+}
+
+Routine GUIDailyRewards::Reveal(int chest) {
   takeAward->node->SetActive(false);
-  myreward.at(reward).ShowAsPrize(ItemObj, Rewards);
+  cards_.at(reward).ShowAsPrize(ItemObj, Rewards);
   co_await PlayThrough(AninChest, ChoiceState(chest));
   co_await RevealCard(CardObj, AnimTakereward);
   for (const Ref<UiButton>& button : {takeAward, takeAwardTint})
@@ -80,8 +101,9 @@ void GUIDailyRewards::ClickHandler() {
   MusicManager::SetButtonMusic();
   ClearTakeButtons();
   if (++day.countOpenBox >= kBoxesADay) day.claimedDayliReward = true;
+  day.drawnPrize = -1;
   AnimTakereward->SetTrigger("TakeReward");
-  const FlyIns flyIns = myreward.at(reward).Grant();
+  const FlyIns flyIns = cards_.at(reward).Grant();
 
   node->SetActive(false);
   if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance()) hub->ActiveMarkerCrossMenu();

@@ -26,6 +26,8 @@ class GUIDailyRewards : public Component {
   Routine Spawn();
   void ClickChest(int chest);
   Routine ShowReward(int chest);
+  Routine ShowKeptPrize();
+  Routine Reveal(int chest);
   void ClickHandler();
 
   std::vector<Ref<Node>>
@@ -45,8 +47,9 @@ class GUIDailyRewards : public Component {
   bool canClick = false;
   bool blockSpawn = false;
   Callback<> onClose;
-  std::vector<RewardCard> myreward;  // The box's cards, shuffled.
-  int reward = 0;                    // The prize's position among them.
+  std::vector<RewardCard> cards_;    // The box's cards, as its table lists them,
+  std::vector<RewardCard> myreward;  // and shuffled, as the slots show them.
+  int reward = 0;                    // The prize's position in the table's list.
 
   KV_FIELDS(GUIDailyRewards, Component, materialsBox, takeAward, takeAwardTint, boxReward, AninChest,
             AnimCardMix, AnimTakereward, CardObj, ItemObj, Rewards, contents);

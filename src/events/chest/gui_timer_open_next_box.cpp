@@ -21,7 +21,8 @@ namespace karvoss {
 namespace {
 
 constexpr auto kVideo = AdvertWrapper::eRewardVideoType::Chest;
-constexpr double kSecondsPerPremium = 2.0 * 3600 / GUITimerOpenNextBox::PRICEFOR2HOURS;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerPremium = 2 * kSecondsPerHour / GUITimerOpenNextBox::PRICEFOR2HOURS;
 constexpr float kTakenBoxAlpha = 0.5f;
 constexpr const char* kLockedState = "blockBox";
 constexpr const char* kIdleState = "CrossmenuchestIdle_noGlow";
@@ -34,8 +35,11 @@ KV_REGISTER(GUITimerOpenNextBox);
 
 void GUITimerOpenNextBox::AddHours() {
   if (Day().claimedDayliReward) return;
-  Day().openNextBox =
-      Clock::UtcNow().AddHours(Day().countOpenBox == 1 ? TIMERSOPENSILEVRBOX : TIMEROPENGOLDBOX);
+  Day().openNextBox = Clock::UtcNow().AddHours(WholeWait());
+}
+
+int GUITimerOpenNextBox::WholeWait() {
+  return Day().countOpenBox == 1 ? TIMERSOPENSILEVRBOX : TIMEROPENGOLDBOX;
 }
 
 void GUITimerOpenNextBox::OnStart() {
@@ -94,12 +98,21 @@ void GUITimerOpenNextBox::FollowLock() const {
   openChest->Play(locked ? kLockedState : kIdleState);
 }
 
+// A clock set back makes the wait longer than any that a box sets, but the rest of a wait never costs more
+// than a whole one. While the clock stands before the day in play, such a wait is named by its day, and the
+// day's chests are not gone at the device's midnight.
 void GUITimerOpenNextBox::CountDown() {
   const double seconds = std::max(0.0, (Day().openNextBox - Clock::UtcNow()).TotalSeconds());
-  _currentPrice = CeilToInt(seconds / kSecondsPerPremium);
+  const double wholeWait = WholeWait() * kSecondsPerHour;
+  _currentPrice = CeilToInt(std::min(seconds, wholeWait) / kSecondsPerPremium);
   PriceOpenBox->SetNumber(_currentPrice);
   timer->text = Duration(seconds);
   if (timeEnd) timeEnd->text = Duration(SecondsToLocalMidnight());
+  const bool behind = Day().IsClockBehind();
+  SetShown(ParentOf(timeEnd), !behind);
+  ShowWaitOrClockBehind(
+      clockBehind, countdown,
+      behind && seconds > wholeWait ? std::optional(Clock::ToLocal(Day().openNextBox)) : std::nullopt);
   if (seconds > 0 || openBox->node->IsActive()) return;
 
   skipReward->node->SetActive(false);

@@ -33,6 +33,8 @@ class GUITimerOpenNextBox : public Component {
   void OnDisable() override;
 
  private:
+  // Hours from one box to the next.
+  static int WholeWait();
   void MarkBoxes() const;
   void FollowLock() const;
   void CountDown();
@@ -48,7 +50,9 @@ class GUITimerOpenNextBox : public Component {
   void ChestClosed();
 
   Ref<UiText> timer;
-  Ref<UiText> timeEnd;  // Optional: the time until midnight.
+  Ref<UiText> timeEnd;             // Optional: the time until midnight, on a row of its own.
+  Ref<LocalizedText> clockBehind;  // Shown instead of the countdown while the device's clock is behind.
+  std::vector<Ref<Node>> countdown;
   Ref<UiText> PriceOpenBox;
   float timeSkip = 30;  // Minutes that one video takes off.
   Ref<UiButton> btnClose;
@@ -70,9 +74,9 @@ class GUITimerOpenNextBox : public Component {
   bool isOpen = false;  // A box is being opened.
   int _currentPrice = 0;
 
-  KV_FIELDS(GUITimerOpenNextBox, Component, timer, timeEnd, PriceOpenBox, timeSkip, btnClose, btnCloseTab,
-            skipReward, openBox, buyBoxBtn, localizedSkip, rewards, openChest, _gameObject, connectFail,
-            animationOpenBox, animatorSkipTime);
+  KV_FIELDS(GUITimerOpenNextBox, Component, timer, timeEnd, clockBehind, countdown, PriceOpenBox, timeSkip,
+            btnClose, btnCloseTab, skipReward, openBox, buyBoxBtn, localizedSkip, rewards, openChest,
+            _gameObject, connectFail, animationOpenBox, animatorSkipTime);
 };
 
 }  // namespace karvoss

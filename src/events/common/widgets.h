@@ -1,13 +1,16 @@
 // Small things that the windows of the events and the daily systems all do.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "mission_ui/common/widgets.h"
 #include "platform/scene/templates.h"
+#include "platform/time/date_time.h"
 
 namespace karvoss {
 
+class LocalizedText;
 class UiButton;
 class UiImage;
 class UiText;
@@ -30,5 +33,11 @@ void ShowProgress(Ref<UiText> text, Ref<UiImage> bar, int count, int target);
 // In words, such as "2 Hours 5 Minutes".
 std::string Duration(double seconds);
 double SecondsToLocalMidnight();
+// "11 March 2027".
+std::string DateInWords(DateTime date);
+// The countdown, or in its place the notice of a clock behind the day in play, with the day on which the wait
+// ends. Counted from a clock that is out, such a wait would run for as long as the clock is.
+void ShowWaitOrClockBehind(Ref<LocalizedText> notice, const std::vector<Ref<Node>>& countdown,
+                           std::optional<DateTime> endsOn);
 
 }  // namespace karvoss

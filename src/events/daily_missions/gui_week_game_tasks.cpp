@@ -19,6 +19,7 @@
 #include "platform/maths/scalar.h"
 #include "platform/time/clock.h"
 #include "platform/ui/controls/ui_button.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -73,7 +74,10 @@ void GUIWeekGameTasks::OnStart() {
 
 void GUIWeekGameTasks::OnFrame() {
   if (Day().IsNewDay()) RollDay();
-  timeText->text = Duration((Day().beginDate.AddDays(1) - Clock::LocalNow()).TotalSeconds());
+  const DateTime nextDay = Day().beginDate.Date().AddDays(1);
+  timeText->text = Duration((nextDay - Clock::LocalNow()).TotalSeconds());
+  ShowWaitOrClockBehind(clockBehind, countdown,
+                        Day().IsClockBehind() ? std::optional(nextDay) : std::nullopt);
 }
 
 void GUIWeekGameTasks::Close() {

@@ -9,6 +9,7 @@ namespace karvoss {
 
 class GUIGameMissionItem;
 class GUIWeekGameReward;
+class LocalizedText;
 class UiButton;
 class UiGroup;
 class UiImage;
@@ -55,6 +56,8 @@ class GUIWeekGameTasks : public Component {
   Ref<UiButton> closebtnTab;
   Ref<Node> containerObject;
   Ref<UiText> timeText;
+  Ref<LocalizedText> clockBehind;  // Shown instead of the countdown while the device's clock is behind.
+  std::vector<Ref<Node>> countdown;
   std::vector<ObjectCard> cards;  // While the time-limited car is on offer, and afterwards.
   Ref<UiText> valueTxt;
   Ref<UiImage> pbrComplete;
@@ -71,9 +74,9 @@ class GUIWeekGameTasks : public Component {
   std::vector<Ref<GUIGameMissionItem>> items;
   int _currentCar = 0;  // The card on show.
 
-  KV_FIELDS(GUIWeekGameTasks, Component, prototype, closebtn, closebtnTab, containerObject, timeText, cards,
-            valueTxt, pbrComplete, ClaimeBtn, alpha, objGlow, canvasAlpha, TextIsComplete, pbrParent,
-            CarIsComplete, ParentCar, rewardWindows);
+  KV_FIELDS(GUIWeekGameTasks, Component, prototype, closebtn, closebtnTab, containerObject, timeText,
+            clockBehind, countdown, cards, valueTxt, pbrComplete, ClaimeBtn, alpha, objGlow, canvasAlpha,
+            TextIsComplete, pbrParent, CarIsComplete, ParentCar, rewardWindows);
 };
 
 }  // namespace karvoss

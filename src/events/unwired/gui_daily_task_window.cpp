@@ -1,10 +1,12 @@
 #include "events/unwired/gui_daily_task_window.h"
 
 #include "core/config/config_loader.h"
+#include "core/save/day_in_play.h"
 #include "events/common/prizes.h"
 #include "events/common/widgets.h"
 #include "platform/time/clock.h"
 #include "platform/ui/controls/ui_button.h"
+#include "platform/ui/localized_text.h"
 #include "platform/ui/ui_text.h"
 
 namespace karvoss {
@@ -63,13 +65,16 @@ void GUIDailyTaskWindow::AddRow(const SCRDailyTasks::TaskItem& task) {
 
 void GUIDailyTaskWindow::OnFrame() {
   ProgressCokies::DailyTasks& day = ProgressCokies::Daily();
-  if (day.beginDate.Date() != Clock::Today()) {
+  if (IsNewDay(day.beginDate)) {
     day.Refresh();
     Refresh();
   }
-  const TimeSpan left = day.beginDate.AddDays(1) - Clock::LocalNow();
+  const DateTime nextDay = day.beginDate.Date().AddDays(1);
+  const TimeSpan left = nextDay - Clock::LocalNow();
   timeText->text =
       fmt::format("{:02}:{:02}:{:02}", TruncateToInt(left.TotalHours()), left.Minutes(), left.Seconds());
+  ShowWaitOrClockBehind(clockBehind, {timeText->node},
+                        IsClockBehind(day.beginDate) ? std::optional(nextDay) : std::nullopt);
 }
 
 void GUIDailyTaskWindow::Refresh() const {

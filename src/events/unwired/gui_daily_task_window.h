@@ -7,6 +7,8 @@
 
 namespace karvoss {
 
+class LocalizedText;
+
 class GUIDailyTaskItem : public TaskRow {
  public:
   using Counter = ProgressCokies::DailyTasks::DailyTaskItem;
@@ -46,10 +48,11 @@ class GUIDailyTaskWindow : public Component {
   Ref<UiButton> closeBtn;
   Ref<UiButton> closeBtnTab;
   Ref<UiText> timeText;
+  Ref<LocalizedText> clockBehind;  // Shown instead of the time while the device's clock is behind.
 
   std::vector<Ref<GUIDailyTaskItem>> items;
 
-  KV_FIELDS(GUIDailyTaskWindow, Component, prototype, closeBtn, closeBtnTab, timeText);
+  KV_FIELDS(GUIDailyTaskWindow, Component, prototype, closeBtn, closeBtnTab, timeText, clockBehind);
 };
 
 }  // namespace karvoss

@@ -29,6 +29,11 @@ void SettingCrossMenu::OnCreate() {
   ResetProgress->IsReset += {this, [this](bool wasReset) {
                                if (!wasReset) OpenPage(lastWindow);
                              }};
+  // Each choice is kept as it is made, so that a game that ends with the screen open keeps it too.
+  tutorialToggle->onChanged += {this, [](bool on) {
+                                  ProgressCokies::progressGame().showTutorial = on;
+                                  ProgressCokies::Commit();
+                                }};
 }
 
 void SettingCrossMenu::OnEnable() {
@@ -69,6 +74,7 @@ void SettingCrossMenu::ClickHandlerNextControls() {
     LogicHUDController::Instance()->SetEvantSetValue("Change");
   } else {
     scheme = (scheme + 1) % kControlSchemes;
+    ProgressCokies::Commit();
   }
   ShowControls();
 }

@@ -11,8 +11,11 @@
 namespace karvoss {
 namespace {
 
+// The draft is made anew, so that whatever stands at its name, a file left by a kill or a link that someone
+// planted there, is replaced rather than written through.
 bool WriteToDisk(const std::filesystem::path& path, std::string_view bytes) {
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!file.IsOpen()) return false;
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());

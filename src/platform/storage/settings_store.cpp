@@ -1,8 +1,10 @@
 #include "platform/storage/settings_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 #include "platform/log/log.h"
@@ -20,11 +22,18 @@ struct Damage : Failure {
 
 using Row = std::vector<std::string>;
 
+// Enough to go back a few damages, without a copy of the save for every one that there ever was.
+constexpr int kKeptDamagedCopies = 3;
+
+fs::path FolderOf(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
 class SettingsStore::Database {
  public:
-  explicit Database(const fs::path& file, bool readOnly = false) {
+  explicit Database(const fs::path& file, bool readOnly = false) : file_(file) {
     sqlite3* opened = nullptr;
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int status = sqlite3_open_v2(file.c_str(), &opened, flags, nullptr);
@@ -78,6 +87,8 @@ class SettingsStore::Database {
   }
 
   Problem ProblemOf(int status) const {
+    // Another program has a transaction open on the file, or is waiting for one, beyond the longest wait.
+    if (status == SQLITE_BUSY || status == SQLITE_LOCKED) return Problem::InUse;
     // The system's error is only that of this failure when the database went to the disk for it.
     const bool fromDisk = status == SQLITE_IOERR || status == SQLITE_CANTOPEN;
     const int error = fromDisk ? sqlite3_system_errno(connection_.get()) : 0;
@@ -85,19 +96,31 @@ class SettingsStore::Database {
       return Problem::DiskFull;
     if (status == SQLITE_READONLY || status == SQLITE_PERM || error == EACCES || error == EPERM ||
         error == EROFS)
-      return Problem::ReadOnly;
+      return WhatIsReadOnly();
     return Problem::Other;
   }
 
+  // The folder, where the journal goes, comes first: a writable file is of no use without it. A disk that is
+  // read-only as a whole is the folder's problem too.
+  Problem WhatIsReadOnly() const {
+    const bool fileReadOnly = access(file_.c_str(), W_OK) != 0 && (errno == EACCES || errno == EPERM);
+    return access(FolderOf(file_).c_str(), W_OK) == 0 && fileReadOnly ? Problem::FileReadOnly
+                                                                      : Problem::FolderReadOnly;
+  }
+
+  fs::path file_;
   std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, sqlite3_close};
   Problem problem_ = Problem::None;
 };
 
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   try {
+    RemoveDrafts();
+    goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
     if (!fs::exists(file_) && fs::exists(Beside(".good"))) {
       Log::Warning("The save {} is missing; using the last good copy.", file_.string());
       RestoreGoodCopy();
+      unreportedRepair_ = Repair::TakenFromGoodCopy;
     }
     // At most three rounds: the file, its good copy, an empty store.
     for (;;) {
@@ -142,25 +165,60 @@ void SettingsStore::SetDamagedFileAside(std::string_view reason) {
   const bool restorable = !triedGoodCopy_ && fs::exists(Beside(".good"));
   if (restorable) {
     RestoreGoodCopy();
+    unreportedRepair_ = Repair::MendedFromGoodCopy;
   } else {
     // Either there is no good copy, or the file was made from it and is kept aside with all that it held.
-    startedAfresh_ = unreportedFreshStart_ = true;
+    startedAfresh_ = true;
+    unreportedRepair_ = Repair::StartedAfresh;
     fs::remove(file_);
   }
   Log::Warning("The save is damaged ({}) and was kept as {}; {}.", reason, aside.string(),
                restorable ? "using the last good copy" : "starting a new one");
 }
 
+// Numbered after the newest, so that the oldest go first when there are too many.
 fs::path SettingsStore::CopyAside(const fs::path& damaged) const {
-  fs::path aside;
-  for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
-    aside = Beside(fmt::format(".damaged-{}", number));
-  }
+  std::map<int, fs::path> copies = DamagedCopies();
+  const fs::path aside = Beside(fmt::format(".damaged-{}", copies.empty() ? 1 : copies.rbegin()->first + 1));
   const std::optional<std::string> bytes = ReadWholeFile(damaged);
   if (!bytes) throw Failure("Cannot read {}: {}", damaged.string(), std::strerror(errno));
   WriteFileAtomically(aside, *bytes);
+  std::error_code ignored;
+  while (std::ssize(copies) >= kKeptDamagedCopies) {
+    fs::remove(copies.begin()->second, ignored);
+    fs::remove(copies.begin()->second.string() + "-journal", ignored);
+    copies.erase(copies.begin());
+  }
   return aside;
 }
+
+std::map<int, fs::path> SettingsStore::DamagedCopies() const {
+  const std::string prefix = file_.filename().string() + ".damaged-";
+  std::map<int, fs::path> copies;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    const std::string_view digits = std::string_view(name).substr(prefix.size());
+    int number = 0;
+    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (status == std::errc() && end == digits.data() + digits.size() && number > 0)
+      copies.emplace(number, entry.path());
+  }
+  return copies;
+}
+
+// The drafts of the file and its companions, which a write that was cut short leaves behind: links too.
+void SettingsStore::RemoveDrafts() const {
+  const std::string prefix = file_.filename().string();
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && name.ends_with(".new")) fs::remove(entry.path(), error);
+  }
+}
+
+fs::path SettingsStore::Folder() const { return FolderOf(file_); }
 
 std::optional<std::string> SettingsStore::FromGoodCopy(std::string_view key) const {
   if (!fs::exists(Beside(".good"))) return std::nullopt;
@@ -230,10 +288,30 @@ void SettingsStore::WritePending() {
 
 void SettingsStore::RenewGoodCopy() {
   try {
-    if (const std::optional<std::string> bytes = ReadWholeFile(file_))
-      WriteFileAtomically(Beside(".good"), *bytes);
+    const std::optional<std::string> bytes = ReadWholeFile(file_);
+    if (!bytes) throw Failure("Cannot read {}: {}", file_.string(), std::strerror(errno));
+    WriteFileAtomically(Beside(".good"), *bytes);
   } catch (const Failure& failure) {
-    Log::Warning("The game is saved, but its spare copy is not: {}", failure.what());
+    if (!goodCopyFailed_) Log::Warning("The game is saved, but its spare copy is not: {}", failure.what());
+    goodCopyFailed_ = true;
+    MarkGoodCopyBehind();
+    return;
+  }
+  goodCopyFailed_ = false;
+  if (!goodCopyBehind_) return;
+  std::error_code error;
+  fs::remove(Beside(".stale"), error);
+  goodCopyBehind_ = static_cast<bool>(error);
+}
+
+// An empty file, which fits where the copy did not.
+void SettingsStore::MarkGoodCopyBehind() {
+  if (goodCopyBehind_) return;
+  try {
+    WriteFileAtomically(Beside(".stale"), "");
+    goodCopyBehind_ = true;
+  } catch (const Failure& failure) {
+    Log::Warning("{}", failure.what());
   }
 }
 

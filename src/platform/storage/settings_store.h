@@ -18,11 +18,15 @@ class SettingsStore {
   using Values = std::map<std::string, std::string, std::less<>>;
 
   // Why the last write failed, in the terms that a player can act on.
-  enum class Problem { None, ReadOnly, DiskFull, Other };
+  enum class Problem { None, FolderReadOnly, FileReadOnly, InUse, DiskFull, Other };
+  // What opening the file took.
+  enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh };
 
   // FILE.good, the copy made after the last successful write, takes the place of a file that is missing or
-  // damaged; a damaged one is kept as FILE.damaged-N. With neither readable the store starts empty. Throws a
-  // Failure when the file cannot be used for any other reason, and then has changed nothing but the copies.
+  // damaged; a damaged one is kept as FILE.damaged-N, the last three of them. With neither readable the store
+  // starts empty. Throws a Failure when the file cannot be used for any other reason, and then has changed
+  // nothing but the copies. FILE.stale says that the good copy could not be made after a write, and so is
+  // older than the file.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 
@@ -33,15 +37,20 @@ class SettingsStore {
   // Writes all pending changes or none. A failure is logged, and the changes stay pending.
   bool Flush();
   Problem LastProblem() const { return problem_; }
+  // Whether the last write that succeeded could not renew the good copy.
+  bool GoodCopyFailed() const { return goodCopyFailed_; }
 
   // The value that the good copy holds under the key; nothing when it lacks the key or cannot be read.
   std::optional<std::string> FromGoodCopy(std::string_view key) const;
   // Keeps the file as it is on the disk now beside the others as FILE.damaged-N, once for this store, before
   // a write replaces what could not be read. Returns the copy's name, or nothing when it cannot be made.
   std::optional<std::filesystem::path> KeepDamagedCopy();
-  // True once, when asked first after the file and its good copy were both found unreadable, so that what
-  // they held is lost: for whoever tells the player.
-  bool ReportFreshStart() { return std::exchange(unreportedFreshStart_, false); }
+  // What opening took, once, for whoever tells the player; None when asked again. StartedAfresh: the file and
+  // its good copy were both unreadable, so that what they held is lost.
+  Repair ReportRepair() { return std::exchange(unreportedRepair_, Repair::None); }
+  // Whether the good copy was older than the file when the store opened, so that what was taken from it may
+  // lack the last writes.
+  bool GoodCopyWasBehind() const { return goodCopyWasBehind_; }
 
  private:
   class Database;
@@ -50,8 +59,12 @@ class SettingsStore {
   void RestoreGoodCopy();
   void SetDamagedFileAside(std::string_view reason);
   std::filesystem::path CopyAside(const std::filesystem::path& damaged) const;
+  std::map<int, std::filesystem::path> DamagedCopies() const;
+  void RemoveDrafts() const;
+  std::filesystem::path Folder() const;
   void WritePending();
   void RenewGoodCopy();
+  void MarkGoodCopyBehind();
   std::filesystem::path Beside(std::string_view suffix) const;
 
   std::filesystem::path file_;
@@ -60,7 +73,10 @@ class SettingsStore {
   std::set<std::string> pending_;
   bool triedGoodCopy_ = false;
   bool startedAfresh_ = false;
-  bool unreportedFreshStart_ = false;
+  Repair unreportedRepair_ = Repair::None;
+  bool goodCopyWasBehind_ = false;
+  bool goodCopyBehind_ = false;
+  bool goodCopyFailed_ = false;
   std::optional<std::filesystem::path> damagedCopy_;
   Problem problem_ = Problem::None;
 };

@@ -39,5 +39,25 @@ TEST(WriteFileAtomically, PutsTheFolderOnTheDiskAfterTheFileAndAFolderItMadeInIt
   EXPECT_EQ(ReadWholeFile(file), "new");
 }
 
+// A kill may leave a draft behind, and anyone who can write the folder may plant a link at its name.
+TEST(WriteFileAtomically, ReplacesWhatStandsAtTheDraftsNameInsteadOfWritingThroughIt) {
+  Profile::OpenTemporary();
+  const fs::path folder = Profile::Folder();
+  const fs::path file = folder / "settings.db.good";
+  const fs::path draft = file.string() + ".new";
+  const fs::path elsewhere = folder / "elsewhere";
+  WriteFileAtomically(elsewhere, "kept");
+  fs::create_symlink(elsewhere, draft);
+  WriteFileAtomically(file, "saved");
+  EXPECT_EQ(ReadWholeFile(elsewhere), "kept");
+  EXPECT_EQ(ReadWholeFile(file), "saved");
+  EXPECT_FALSE(fs::is_symlink(file));
+
+  WriteFileAtomically(draft, "a longer draft that a kill left");
+  WriteFileAtomically(file, "new");
+  EXPECT_EQ(ReadWholeFile(file), "new");
+  EXPECT_FALSE(fs::exists(draft));
+}
+
 }  // namespace
 }  // namespace karvoss

@@ -117,20 +117,24 @@ TEST_F(SettingsStoreTest, AMissingFileOrAFailedRepairStillFindsTheGoodCopy) {
                 testing::ThrowsMessage<Failure>(HasSubstr("cannot be opened")));
     setrlimit(RLIMIT_FSIZE, &usual);
   };
-  const std::vector<std::pair<std::string, std::function<void()>>> roads = {
-      {"deleted", [this] { fs::remove(file_); }},
-      {"cut to nothing", [this] { WriteFileAtomically(file_, ""); }},
+  using enum SettingsStore::Repair;
+  const std::vector<std::tuple<std::string, std::function<void()>, SettingsStore::Repair>> roads = {
+      {"deleted", [this] { fs::remove(file_); }, TakenFromGoodCopy},
+      {"cut to nothing", [this] { WriteFileAtomically(file_, ""); }, MendedFromGoodCopy},
       {"cut to nothing, then started on a full disk",
        [&] {
          WriteFileAtomically(file_, "");
          startOnAFullDisk();
-       }},
-      {"deleted, then started on a full disk", [&] {
+       },
+       MendedFromGoodCopy},
+      {"deleted, then started on a full disk",
+       [&] {
          fs::remove(file_);
          startOnAFullDisk();
-       }}};
+       },
+       TakenFromGoodCopy}};
   Log::SetEcho(Log::Echo::Nothing);
-  for (const auto& [road, damage] : roads) {
+  for (const auto& [road, damage, repair] : roads) {
     fs::remove(file_);
     fs::remove(Good());
     Save("last");
@@ -138,6 +142,8 @@ TEST_F(SettingsStoreTest, AMissingFileOrAFailedRepairStillFindsTheGoodCopy) {
     {
       SettingsStore store(file_);
       EXPECT_THAT(store.All(), ElementsAre(Pair("key", "last"))) << road;
+      EXPECT_EQ(store.ReportRepair(), repair) << road;
+      EXPECT_EQ(store.ReportRepair(), None) << road;
       store.Set("more", "");
       ASSERT_TRUE(store.Flush());
     }
@@ -153,7 +159,9 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   for (const std::string& damaged :
        {std::string(5000, '?'), whole.substr(0, whole.size() / 2), std::string()}) {
     WriteFileAtomically(file_, damaged);
-    EXPECT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "last")));
+    SettingsStore mended(file_);
+    EXPECT_THAT(mended.All(), ElementsAre(Pair("key", "last")));
+    EXPECT_EQ(mended.ReportRepair(), SettingsStore::Repair::MendedFromGoodCopy);
     EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), damaged);
   }
   WriteFileAtomically(file_, "rubbish");
@@ -161,11 +169,38 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyUsed) {
   SettingsStore store(file_);
   EXPECT_THAT(store.All(), ElementsAre());
   EXPECT_THAT(log_.back(), HasSubstr("starting a new one"));
-  EXPECT_TRUE(store.ReportFreshStart());
-  EXPECT_FALSE(store.ReportFreshStart());
+  EXPECT_EQ(store.ReportRepair(), SettingsStore::Repair::StartedAfresh);
+  EXPECT_EQ(store.ReportRepair(), SettingsStore::Repair::None);
   // Both are kept before the first write replaces them.
   EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), "rubbish");
   EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), ++number)), "more rubbish");
+}
+
+TEST_F(SettingsStoreTest, OnlyTheLastDamagedCopiesAndNoDraftsAreLeftBehind) {
+  Save("last");
+  for (int damage = 1; damage <= 5; ++damage) {
+    WriteFileAtomically(file_, fmt::format("rubbish {}", damage));
+    WriteFileAtomically(file_.string() + ".damaged-" + std::to_string(damage) + "-journal", "");
+    SettingsStore mended(file_);
+  }
+  // A link that a draft's name may hold goes, and what it points at stays as it was.
+  const fs::path target = Profile::File("elsewhere");
+  WriteFileAtomically(target, "untouched");
+  fs::create_symlink(target, Good() + ".new");
+  WriteFileAtomically(file_.string() + ".new", "left by a kill");
+  SettingsStore store(file_);
+
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) {
+    if (const std::string name = entry.path().filename().string(); name.starts_with("test.db"))
+      names.push_back(name);
+  }
+  std::ranges::sort(names);
+  EXPECT_THAT(names, ElementsAre("test.db", "test.db.damaged-3", "test.db.damaged-3-journal",
+                                 "test.db.damaged-4", "test.db.damaged-4-journal", "test.db.damaged-5",
+                                 "test.db.damaged-5-journal", "test.db.good"));
+  EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-5"), "rubbish 5");
+  EXPECT_EQ(ReadWholeFile(target), "untouched");
 }
 
 TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
@@ -198,14 +233,22 @@ TEST_F(SettingsStoreTest, TheGoodCopyAnswersForAValueAndTheDamagedFileIsKeptOnce
   EXPECT_EQ(store.FromGoodCopy("key"), std::nullopt);
 }
 
-TEST_F(SettingsStoreTest, AFolderThatCannotBeWrittenIsTheProblemNamed) {
+// Not the one for the other: the player would look in vain.
+TEST_F(SettingsStoreTest, AFolderOrAFileThatCannotBeWrittenIsTheProblemNamed) {
   const fs::path folder = fs::temp_directory_path() / fmt::format("karvoss-read-only-{}", getpid());
-  for (const fs::perms file : {fs::perms::all, fs::perms::owner_read | fs::perms::others_read}) {
+  const fs::perms readOnlyFolder = fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec;
+  const fs::perms readOnlyFile = fs::perms::owner_read | fs::perms::others_read;
+  using enum SettingsStore::Problem;
+  const std::tuple<fs::perms, fs::perms, SettingsStore::Problem> cases[] = {
+      {readOnlyFolder, fs::perms::all, FolderReadOnly},
+      {readOnlyFolder, readOnlyFile, FolderReadOnly},
+      {fs::perms::all, readOnlyFile, FileReadOnly}};
+  for (const auto& [folderPermissions, file, problem] : cases) {
     fs::create_directories(folder);
     file_ = folder / "settings.db";
     Save("old");
     fs::permissions(file_, file);
-    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder, folderPermissions);
     EXPECT_EXIT(
         {
           BecomeAnOrdinaryUser();
@@ -215,9 +258,43 @@ TEST_F(SettingsStoreTest, AFolderThatCannotBeWrittenIsTheProblemNamed) {
           fmt::print(stderr, "written: {}, problem: {}\n", written, static_cast<int>(store.LastProblem()));
           _exit(0);
         },
-        testing::ExitedWithCode(0), "written: false, problem: 1");
+        testing::ExitedWithCode(0), fmt::format("written: false, problem: {}", static_cast<int>(problem)));
     fs::remove_all(folder);
   }
+}
+
+// As on a disk that has room for the save but not for its copy. The copy is then known to be older, also to
+// a store that finds the file gone, until a write has renewed it.
+TEST_F(SettingsStoreTest, AGoodCopyThatCannotBeRenewedIsReportedAndKnownToBeBehind) {
+  Log::SetEcho(Log::Echo::Nothing);
+  Save("old");
+  const std::string older = ReadWholeFile(Good()).value();
+  fs::remove(Good());
+  fs::create_directories(fs::path(Good()) / "in the way");
+  {
+    SettingsStore store(file_);
+    EXPECT_FALSE(store.GoodCopyWasBehind());
+    store.Set("key", "new");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_TRUE(store.GoodCopyFailed());
+  }
+  EXPECT_THAT(log_, ElementsAre(HasSubstr("its spare copy is not")));
+  fs::remove_all(Good());
+  WriteFileAtomically(Good(), older);
+  fs::remove(file_);
+  {
+    SettingsStore store(file_);
+    EXPECT_THAT(store.All(), ElementsAre(Pair("key", "old")));
+    EXPECT_TRUE(store.GoodCopyWasBehind());
+    store.Set("key", "again");
+    EXPECT_TRUE(store.Flush());
+    EXPECT_FALSE(store.GoodCopyFailed());
+    EXPECT_TRUE(store.GoodCopyWasBehind()) << "as it was found";
+  }
+  fs::remove(file_);
+  const SettingsStore caughtUp(file_);
+  EXPECT_THAT(caughtUp.All(), ElementsAre(Pair("key", "again")));
+  EXPECT_FALSE(caughtUp.GoodCopyWasBehind());
 }
 
 TEST(Profile, RefusesAFolderThatIsInUseOrCannotBeWritten) {

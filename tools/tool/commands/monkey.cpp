@@ -21,6 +21,8 @@ constexpr double kLongestStandstill = 120;
 constexpr std::array kLastMissionWon{-1, 4, 18, 39};  // A new, an early, a middle and a finished campaign.
 
 double minutes = 5;
+// A week by the game's clock, far beyond any run that finds something, and one that ends.
+constexpr double kMostMinutes = 7 * 24 * 60;
 bool absurd = false;
 
 // Plays without sense or mercy. Its seed replays a failure; --verbose prints each move.
@@ -179,8 +181,9 @@ class Monkey {
 };
 
 void Run() {
-  if (!(minutes > 0) || !std::isfinite(minutes))
-    throw Failure("--minutes must be a number of minutes above 0, not {}.", minutes);
+  if (!(minutes > 0) || minutes > kMostMinutes)
+    throw Failure("--minutes must be a number of minutes above 0 and at most {}, not {}.", kMostMinutes,
+                  minutes);
   try {
     Monkey().Run(minutes * 60);
   } catch (const Failure&) {

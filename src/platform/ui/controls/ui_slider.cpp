@@ -18,6 +18,11 @@ void UiSlider::OnPointerDown(const PointerEvent& event) {
   MoveTo(event.position);
 }
 
+void UiSlider::OnPointerUp(const PointerEvent& event) {
+  UiControl::OnPointerUp(event);
+  if (IsInteractable()) onLetGo(value_);
+}
+
 void UiSlider::Arrange() {
   const float fraction = InverseLerp(minimum, maximum, value_);
   if (fill) fill->SetFill(fraction);

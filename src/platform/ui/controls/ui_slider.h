@@ -22,12 +22,15 @@ class UiSlider : public UiControl, public DragHandler, public UiArranger {
 
   // Raised on every change, also one made by code.
   Event<float> onChanged;
+  // Raised when the finger that held it lets go, with the value that it was left at.
+  Event<float> onLetGo;
 
   float Value() const { return value_; }
   // Kept within the limits.
   void SetValue(float value);
 
   void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerUp(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override { MoveTo(event.position); }
   void Arrange() override;
 
