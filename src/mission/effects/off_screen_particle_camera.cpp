@@ -24,7 +24,13 @@ void OffScreenParticleCamera::OnCreate() {
   mCamera_->depthTextureMode = DepthTextureMode::Depth;
 }
 
+// The particle camera is made with the component's first enabling rather than with the first frame drawn, so
+// that the scene is the same whether frames are drawn or not.
 void OffScreenParticleCamera::OnEnable() {
+  if (!shaderCamera_) {
+    shaderCamera_ = Node::Create("ParticleCam", node)->Add<Camera>();
+    shaderCamera_->SetEnabled(false);
+  }
   LayerMask& seen = mCamera_->cullingMask;
   takenLayers_.bits = seen.bits & downsampleLayers.bits;
   seen.bits &= ~downsampleLayers.bits;
@@ -53,10 +59,6 @@ void OffScreenParticleCamera::OnRenderImage(const CameraImage& image) {
     compositeMaterial_ = std::make_unique<ScreenMaterial>(ScreenShader::Find(compositeShader));
   if (!downsampleFastMaterial_) {
     downsampleFastMaterial_ = std::make_unique<ScreenMaterial>(ScreenShader::Find(downsampleDepthFastShader));
-  }
-  if (!shaderCamera_) {
-    shaderCamera_ = Node::Create("ParticleCam", node)->Add<Camera>();
-    shaderCamera_->SetEnabled(false);
   }
   if (factor == Factor::Full) {
     // The source's depth, still in the picture, hides the particles behind its solids.
