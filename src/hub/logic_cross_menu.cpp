@@ -66,8 +66,11 @@ Routine UntilYardSettles(float hubAge) {
   }
 }
 
+// A yard that has stood idle through the store's ask opens the window at once; one that the player has
+// busied meanwhile settles first.
 Routine OpenRatingWindow() {
-  co_await UntilYardSettles(0);
+  if (const Ref<LogicCrossMenu> hub = LogicCrossMenu::Instance(); !hub || !hub->IsYardIdle())
+    co_await UntilYardSettles(0);
   LogicCrossMenu::Instance()->ShowRatingWindow();
 }
 
@@ -160,7 +163,7 @@ void LogicCrossMenu::ShowNewEventCar() {
 }
 
 void LogicCrossMenu::RollDay() {
-  if (!ProgressCokies::gamesMission().IsNewDay()) return;
+  if (!ProgressCokies::gamesMission().IsNewDay()) return ProgressCokies::gamesMission().KeepFirstBoxDue();
   GUIUpperPanel::ShowDayWarning = true;
   ProgressCokies::gamesMission().Refresh();
   ProgressCokies::HalloweenEvent().Refresh();

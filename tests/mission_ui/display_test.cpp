@@ -11,6 +11,7 @@
 #include "mission_ui/briefing/gui_briefing_game.h"
 #include "mission_ui/dialogue/gui_dialogue_controller.h"
 #include "mission_ui/indicators/car_bars.h"
+#include "mission_ui/indicators/gui_damage_number.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/storage/settings.h"
@@ -98,7 +99,15 @@ TEST_F(DisplayTest, BarsGrowWithHealthAndAMissingBoosterShowsNothing) {
   RunFrames(1);
   EXPECT_NEAR(view_->HpBarImage->Fill(), 0.435f, 0.001f);
   EXPECT_EQ(view_->ListAnimation.at(0)->color.a, 0.5f);
-  EXPECT_EQ(view_->BoosterHpProgress->Fill(), 0);
+  const Ref<Node> booster = view_->BoosterHpProgress->node->Parent();
+  EXPECT_FALSE(booster->IsActive()) << "no booster, no frame";
+  hud_->player->boosterHp = hud_->player->startHpBoost = 100;
+  RunFrames(1);
+  EXPECT_TRUE(booster->IsActive());
+  EXPECT_EQ(view_->BoosterHpProgress->Fill(), 1);
+  hud_->player->boosterHp = 0;
+  RunFrames(1);
+  EXPECT_FALSE(booster->IsActive()) << "a spent booster leaves no empty frame behind";
 }
 
 TEST_F(DisplayTest, TheOverlaysAreWrittenOnlyWhenTheHealthChanges) {
@@ -112,6 +121,16 @@ TEST_F(DisplayTest, TheOverlaysAreWrittenOnlyWhenTheHealthChanges) {
   hud_->player->_currentHealth = 250;
   RunFrames(1);
   EXPECT_EQ(overlay->color.a, 0.75f);
+}
+
+TEST_F(DisplayTest, ThePlayersBarsAreDrawnAboveEveryOtherCarsEvenThoseMadeLater) {
+  const auto playerOnTop = [&] {
+    return view_->StatPlayer->SiblingIndex() == static_cast<int>(view_->ParentHpBar->ChildCount()) - 1;
+  };
+  EXPECT_TRUE(playerOnTop()) << "with the bars made at the start";
+  // More enemies than the level was known to hold get bars made as they come.
+  for (int enemy = 0; enemy < 3; ++enemy) hud_->RegisterProgress(CarWithHealth(1000));
+  EXPECT_TRUE(playerOnTop());
 }
 
 TEST_F(DisplayTest, ADisplayWithoutEnemyAndAllyBarsBorrowsThePlayersFrame) {
@@ -140,48 +159,79 @@ TEST_F(DisplayTest, ADisplayWithoutEnemyAndAllyBarsBorrowsThePlayersFrame) {
     return frame->IsActive() && fill && std::abs(fill->Fill() - 0.555f) < 0.001f;
   });
   EXPECT_TRUE(enemyShown);
+  EXPECT_EQ(view_->StatPlayer->SiblingIndex(), static_cast<int>(frames.size()) - 1) << "the player's on top";
 }
 
-TEST_F(DisplayTest, TheHitsOfTheFirstFramesOnOneCarShowAsOneNumber) {
-  const Ref<Camera> camera = Build(R"({"Camera": {}})")->Get<Camera>();
-  const Ref<Node> car = Build(R"({"position": [0, 0, 10]})"), other = Build(R"({"position": [2, 0, 10]})");
-  const Ref<Node> pool = hud_->node->FindChild("Display/DamageNumbers");
-  const auto shown = [&] {
-    std::vector<std::string> figures;
-    for (const Ref<Node>& number : pool->Children())
-      if (number->IsActive()) figures.push_back(number->GetInChildren<UiText>()->text);
-    return figures;
-  };
-  for (int step = 0; step < 6; ++step) {  // Damage that comes in every frame, as in a fire.
-    hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Period);
-    RunFrames(1);
-  }
-  ASSERT_EQ(shown().size(), 1u);
-  EXPECT_NEAR(std::stoi(shown().front()), 600, 5);
-  hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Bullet);  // Another kind, and another colour.
-  hud_->SetDamageEnemy(other, camera, 100, eTypeDamage::Period);
-  EXPECT_EQ(shown().size(), 3u);
-  RunFrames(1);
-  const auto height = [&](int index) {
-    return pool->Child(index)->FindChild("Figure")->Get<UiRect>()->AnchoredPosition().y;
-  };
-  EXPECT_GT(height(1), height(0)) << "the bullets' figure starts above the one that has just left the car";
-  RunFor(0.3);
-  hud_->SetDamageEnemy(car, camera, 100, eTypeDamage::Period);  // A later hit leaps by itself.
-  EXPECT_EQ(shown().size(), 4u);
+std::vector<Ref<Node>> ShownNumbers(Ref<LogicHUDController> hud) {
+  std::vector<Ref<Node>> shown;
+  for (const Ref<Node>& number : hud->node->FindChild("Display/DamageNumbers")->Children())
+    if (number->IsActive()) shown.push_back(number);
+  return shown;
 }
 
-TEST_F(DisplayTest, SteadyFireOnOneCarGathersIntoTheFigureThatIsStillRising) {
+int64_t Figure(const Ref<Node>& number) { return std::stoll(number->GetInChildren<UiText>()->text); }
+
+Vec2 Leap(const Ref<Node>& number) { return number->FindChild("Figure")->Get<UiRect>()->AnchoredPosition(); }
+
+TEST_F(DisplayTest, EveryHitLeapsAsAFigureOfItsOwnUntilThePoolRunsOut) {
   const Ref<Camera> camera = Build(R"({"Camera": {}})")->Get<Camera>();
   const Ref<Node> truck = Build(R"({"position": [0, 0, 10]})");
-  const Ref<Node> pool = hud_->node->FindChild("Display/DamageNumbers");
-  int64_t most = 0;
-  for (int shot = 0; shot < 20; ++shot) {  // A gun's shots, 0.12 s apart.
-    hud_->SetDamageEnemy(truck, camera, 40, eTypeDamage::Bullet);
-    most = std::max<int64_t>(most, std::ranges::count_if(pool->Children(), &Node::IsActive));
-    RunFor(0.12);
+  std::set<int64_t> figures;
+  std::set<int> sideways;
+  for (int burst = 0; burst < 20; ++burst) {
+    for (int hit = 0; hit < 13; ++hit) hud_->SetDamageEnemy(truck, camera, 100, eTypeDamage::Bullet);
+    const std::vector<Ref<Node>> numbers = ShownNumbers(hud_);
+    ASSERT_EQ(numbers.size(), 12u) << "a figure for each hit, and none once the pool is out";
+    for (const Ref<Node>& number : numbers) figures.insert(Figure(number));
+    // At the end of its leap a figure stands at its full drift across; at the top it stood at its full rise.
+    std::vector<Vec2> furthest(numbers.size());
+    while (!ShownNumbers(hud_).empty()) {
+      RunFrames(1);
+      for (size_t index = 0; index < numbers.size(); ++index) {
+        if (!numbers[index]->IsActive()) continue;
+        furthest[index] = {Leap(numbers[index]).x, std::max(furthest[index].y, Leap(numbers[index]).y)};
+      }
+    }
+    for (const Vec2 reach : furthest) {
+      EXPECT_GE(reach.x, -80);
+      EXPECT_LT(reach.x, 80);
+      EXPECT_GE(reach.y, 34.9f);
+      EXPECT_LT(reach.y, 60);
+      sideways.insert(static_cast<int>(reach.x));
+    }
   }
-  EXPECT_EQ(most, 2) << "one figure gathers while it rises, and the one before it fades above it";
+  EXPECT_EQ(*figures.begin(), 95);
+  EXPECT_EQ(*figures.rbegin(), 104);
+  EXPECT_GT(sideways.size(), 60u) << "each figure drifts its own way";
+}
+
+TEST_F(DisplayTest, AFigureKeepsToItsBoundsTakesTheColourOfItsKindAndGoesWithItsCar) {
+  const Ref<Camera> camera = Build(R"({"Camera": {}})")->Get<Camera>();
+  const Ref<Node> car = Build(R"({"position": [0, 0, 10]})");
+  std::set<int64_t> small;
+  for (int burst = 0; burst < 5; ++burst) {
+    hud_->SetDamageEnemy(car, camera, 2000000, eTypeDamage::Rocket);
+    for (int hit = 0; hit < 11; ++hit) hud_->SetDamageEnemy(car, camera, 3.9f, eTypeDamage::Bullet);
+    const std::vector<Ref<Node>> numbers = ShownNumbers(hud_);
+    ASSERT_EQ(numbers.size(), 12u);
+    EXPECT_EQ(Figure(numbers[0]), 999999);
+    for (size_t index = 1; index < numbers.size(); ++index) small.insert(Figure(numbers[index]));
+    RunFor(GUIDamageNumber::ANIMTIME + 0.1f);
+  }
+  EXPECT_EQ(small, (std::set<int64_t>{1, 2, 3, 4, 5, 6, 7})) << "what falls below 2 shows as 1";
+
+  for (const eTypeDamage kind : {eTypeDamage::Bullet, eTypeDamage::Rocket, eTypeDamage::Explosion,
+                                 eTypeDamage::Ram, eTypeDamage::Period, eTypeDamage::Bullet})
+    hud_->SetDamageEnemy(car, camera, 50, kind);
+  const std::vector<Ref<Node>> numbers = ShownNumbers(hud_);
+  ASSERT_EQ(numbers.size(), 6u);
+  const auto colour = [&](size_t index) { return numbers[index]->GetInChildren<UiText>()->color; };
+  EXPECT_NE(colour(0), colour(1));
+  EXPECT_EQ(colour(5), colour(0)) << "bullets";
+  for (size_t index = 2; index < 5; ++index) EXPECT_EQ(colour(index), colour(1)) << "every other kind";
+  car->Destroy();
+  RunFrames(2);
+  EXPECT_TRUE(ShownNumbers(hud_).empty()) << "a figure whose car is gone leaves with it";
 }
 
 TEST_F(DisplayTest, TheKillsStillNeededSurvivePauseAndAnotherLanguage) {

@@ -74,6 +74,10 @@ bool GameMission::IsNewDay() const { return karvoss::IsNewDay(beginDate); }
 
 bool GameMission::IsClockBehind() const { return karvoss::IsClockBehind(beginDate); }
 
+void GameMission::KeepFirstBoxDue() {
+  if (countOpenBox == 0 && openNextBox > Clock::UtcNow()) openNextBox = Clock::UtcNow();
+}
+
 void GameMission::Refresh() {
   AllGameMission.clear();
   beginDate = Clock::Today();

@@ -26,6 +26,9 @@ struct ProgressCokies::GameMission {
   // By the rules of the day in play, on `beginDate`.
   bool IsNewDay() const;
   bool IsClockBehind() const;
+  // The day's first box waits for nothing, so a clock set back before the day began leaves it due at once
+  // rather than a year away.
+  void KeepFirstBoxDue();
   // Whether the game has enough left to do for a mission of that kind.
   static bool CheckHasAvailable(SCRDailyMission::eTypeTask task, int needCount);
   // A mission of today's plan waits for its reward.

@@ -219,8 +219,10 @@ float MANBaseManager::ProgressAt(float x) const {
 }
 
 void MANBaseManager::OnEventValue(const std::string& message) {
-  if (message == "Rocket" && started_) playerManager->SetSwipe(1);
-  if (message == "Turel") playerManager->SetSwipe(-1);
+  // Behind a dialogue that holds the game still the buttons and swipes of the weapons wait, as the keys do.
+  const bool gameRuns = Time::Scale() != 0;
+  if (message == "Rocket" && started_ && gameRuns) playerManager->SetSwipe(1);
+  if (message == "Turel" && gameRuns) playerManager->SetSwipe(-1);
   if (message == "Gas") playerManager->SetTouch(1);
   if (message == "Break") playerManager->SetTouch(-1);
 }

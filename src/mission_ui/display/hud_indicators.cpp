@@ -111,16 +111,10 @@ void LogicHUDController::NameMission() {
 
 void LogicHUDController::SetDamageEnemy(Ref<Node> target, Ref<Camera> camera, float damage,
                                         eTypeDamage typeDamage) {
-  for (const Ref<GUIDamageNumber>& number : damageNumbers) {
-    if (number->Absorb(target, TruncateToInt(damage), typeDamage)) return;
-  }
   const auto free =
       std::ranges::find_if(damageNumbers, [](const auto& number) { return !number->node->IsActive(); });
-  if (free == damageNumbers.end()) return;
-  const auto stacked =
-      std::ranges::count_if(damageNumbers, [&](const auto& number) { return number->IsLeaving(target); });
-  (*free)->RegisterObj(target, node->Get<UiRect>(), camera, TruncateToInt(damage), typeDamage,
-                       static_cast<int>(stacked));
+  if (free != damageNumbers.end())
+    (*free)->RegisterObj(target, node->Get<UiRect>(), camera, TruncateToInt(damage), typeDamage);
 }
 
 void LogicHUDController::PeriodDamage() {

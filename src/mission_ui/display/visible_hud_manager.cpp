@@ -47,8 +47,12 @@ void VisibleHUDManager::SetHpBar(float value) {
   if (HpBarImage) HpBarImage->SetFill(value);
 }
 
+// A booster that is spent, or was never taken, leaves nothing over the health bar: its empty frame would hang
+// there as a dark speck.
 void VisibleHUDManager::SetBoosterHpBar(float value) {
-  if (BoosterHpProgress) BoosterHpProgress->SetFill(value);
+  if (!BoosterHpProgress) return;
+  BoosterHpProgress->SetFill(value);
+  SetShown(ParentOf(BoosterHpProgress), value > 0);
 }
 
 void VisibleHUDManager::SetFuelBar(float value) {

@@ -40,12 +40,8 @@ void CarBars::OnCreate() { defaultWidth = UiRect::Of(FrameOf(view->HpBarImage))-
 
 void CarBars::OnStart() {
   for (size_t left = CountEnemies(); left > 0; --left) spareBars_.push_back(MakeEnemyBar());
-  if (!view->SupportHpBar) {  // A display without an ally's bar borrows the player's.
-    const Ref<Node> frame = Instantiate(FrameOf(view->HpBarImage), view->ParentHpBar);
-    frame->SetLocalScale(Vec3(1));
-    frame->SetActive(false);
-    view->SupportHpBar = frame->Child(0)->Get<UiImage>();
-  }
+  // A display without an ally's bar borrows the player's.
+  if (!view->SupportHpBar) view->SupportHpBar = CopyBar(FrameOf(view->HpBarImage))->Child(0)->Get<UiImage>();
 }
 
 void CarBars::OnFrame() {
@@ -111,11 +107,19 @@ void CarBars::SetWidthProgressBar(const CONDamageActor& car, Ref<Node> frame) {
 
 // Without a bar of its own, an enemy's is a copy of the player's, frame and all, so that it has a fill.
 CarBars::EnemyBar CarBars::MakeEnemyBar() const {
-  const Ref<Node> frame =
-      Instantiate(FrameOf(view->HpEnemyBar ? view->HpEnemyBar : view->HpBarImage), view->ParentHpBar);
-  frame->SetLocalScale(Vec3(1));
-  frame->SetActive(false);
+  const Ref<Node> frame = CopyBar(FrameOf(view->HpEnemyBar ? view->HpEnemyBar : view->HpBarImage));
   return {UiRect::Of(frame), frame->Child(0)->Get<UiImage>()};
+}
+
+// A hidden copy among the bars over the cars. The player's stay drawn above every copy, so that in a crush of
+// cars they can still read their own health.
+Ref<Node> CarBars::CopyBar(Ref<Node> frame) const {
+  const Ref<Node> copy = Instantiate(frame, view->ParentHpBar);
+  copy->SetLocalScale(Vec3(1));
+  copy->SetActive(false);
+  if (view->StatPlayer && view->StatPlayer->Parent() == view->ParentHpBar)
+    view->StatPlayer->MoveToLastSibling();
+  return copy;
 }
 
 }  // namespace karvoss

@@ -41,6 +41,7 @@ class CarBars : public Component {
 
   void SetWidthProgressBar(const CONDamageActor& car, Ref<Node> frame);
   EnemyBar MakeEnemyBar() const;
+  Ref<Node> CopyBar(Ref<Node> frame) const;
   void DeadSupport();
 
   Ref<VisibleHUDManager> view;

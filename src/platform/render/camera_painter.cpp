@@ -86,11 +86,11 @@ void CameraPainter::Paint(GLuint framebuffer) {
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
-  device_.meshes.DrawOutlines();
   // After the solids, so that only the sky that shows is paid for.
   if (camera_.clear == CameraClear::Sky && environment_) PaintSky();
   PaintProjectors();
   PaintSeeThrough();
+  device_.meshes.DrawOutlines();
 }
 
 const ShadowMap* CameraPainter::DrawShadowMap() {
@@ -114,7 +114,9 @@ void CameraPainter::Clear() {
   const Color color = camera_.background.Brightened(camera_.background.a);
   glClearColor(color.r, color.g, color.b, color.a);
   glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT | (camera_.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+  glStencilMask(0xFF);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
+          (camera_.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 void CameraPainter::LayDepth() {

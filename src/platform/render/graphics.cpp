@@ -54,6 +54,8 @@ uint32_t Graphics::PrepareWindow() {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  // Outlines mark the meshes that wear them in the stencil.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   return SDL_WINDOW_OPENGL;
 }
 

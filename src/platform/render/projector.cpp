@@ -12,9 +12,11 @@ namespace {
 // The spot is at full strength in the middle of the box's depth, and fades over this share at either end.
 constexpr float kDepthFade = 0.2f;
 
+// Whole over the middle of its box and soft at the rim, so that the spot under a car reaches out from below
+// it at full strength, where it reads even on a dark road.
 std::shared_ptr<const Texture> SoftSpot() {
   static const auto spot =
-      Texture::Round([](float radius) { return SmoothStep(1, 0, InverseLerp(0.4f, 1, radius)); });
+      Texture::Round([](float radius) { return SmoothStep(1, 0, InverseLerp(0.6f, 1, radius)); });
   return spot;
 }
 

@@ -168,11 +168,21 @@ void CONSkinnerController::SetToGameShader() {
   for (const Ref<MeshRenderer>& mesh : BeginWholeCarLook(false)) {
     Material& material = Dress(*mesh, look.gameShader, kWhite);
     material.SetKeyword("USE_NORMAL", true);
-    material.SetKeyword("USE_OUTLINE", look.outlineWidth > 0);
+  }
+  Merge();
+}
+
+// The line that tells the player's car from every other, which shows through whatever drives in front of it.
+void CONSkinnerController::SetOutlined(bool outlined) {
+  const SCRSkinnerSettings& look = Settings();
+  for (const Ref<MeshRenderer>& mesh : node->GetAllInChildren<MeshRenderer>(Hidden::Include)) {
+    if (KeepsItsMaterial(mesh) || !mesh->material) continue;
+    Material& material = mesh->OwnMaterial();
+    material.SetKeyword("USE_OUTLINE", outlined && look.outlineWidth > 0);
+    material.SetKeyword("OUTLINE_THROUGH", outlined);
     material.SetColor("_OutlineColor", look.outlineColor);
     material.SetFloat("_OutlineWidth", look.outlineWidth);
   }
-  Merge();
 }
 
 void CONSkinnerController::Merge() {

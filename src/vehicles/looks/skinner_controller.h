@@ -57,6 +57,8 @@ class CONSkinnerController : public Component {
 
   void SetAllCarHolographic(bool set);
   void SetToGameShader();
+  // The player's car wears an outline; no other car does, but a target of the player's gun.
+  void SetOutlined(bool outlined);
   void Merge();
   bool IsPulsing(Ref<MeshRenderer> mesh) const { return std::ranges::count(hologramMeshes, mesh) > 0; }
 

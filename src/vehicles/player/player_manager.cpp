@@ -47,6 +47,10 @@ void RemoveOne(ACTWeapon::Targets& targets, Ref<Node> target) {
   if (const auto found = std::ranges::find(targets, target); found != targets.end()) targets.erase(found);
 }
 
+void SetOutlined(CONPlayerControlls& car, bool outlined) {
+  if (car.skinner) car.skinner->SetOutlined(outlined);
+}
+
 float Firepower(const CONPlayerControlls& car) {
   const ACTWeapon& gun = *car.Weapons().at(0);
   return gun.damage / gun.delayShooting * static_cast<float>(gun.countShoots);
@@ -62,13 +66,15 @@ void MANPlayerManager::Init(Ref<CONPlayerControlls> player,
   player->ChangeWeapon(taskGiver_.value_or(0));
   TakeTheWheel(player);
   for (const auto& enemy : enemies) AddEnemyToWishList(enemy->node);
-  if (task && task->customCars) return;
-
-  const int index =
-      MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : ProgressCokies::progressGame().choosenCar;
-  const auto& saved = ProgressCokies::shop().cars.at(index);
-  SetUpgradeToCar(player, index, saved.armorProgress, tutorial ? kTutorialDamageLevel : saved.damageProgress,
-                  saved.speedProgress, saved.fuelProgress);
+  if (!task || !task->customCars) {
+    const int index =
+        MANLevelBuilder::Zovorevad() ? Helpers::ATOMCAR : ProgressCokies::progressGame().choosenCar;
+    const auto& saved = ProgressCokies::shop().cars.at(index);
+    SetUpgradeToCar(player, index, saved.armorProgress,
+                    tutorial ? kTutorialDamageLevel : saved.damageProgress, saved.speedProgress,
+                    saved.fuelProgress);
+  }
+  SetOutlined(*player, true);
 }
 
 void MANPlayerManager::TakeTheWheel(Ref<CONPlayerControlls> player) {
@@ -98,8 +104,10 @@ void MANPlayerManager::ChangePlayer(Ref<CONPlayerControlls> player) {
         old.onRamShot);
   _sound->SetEnabled(false);
   _playable->SetEnabled(false);
+  SetOutlined(old, false);
 
   TakeTheWheel(player);
+  SetOutlined(*player, true);
   EnableDelegates();
   for (const Ref<ACTWeapon>& weapon : _playerWeapon) {
     weapon->isPlayerWeapon = true;

@@ -16,7 +16,8 @@ struct Device {
   static Device& Current() { return *current_; }
 
   // From the bound vertex array.
-  void DrawTriangles(size_t firstIndex, size_t indexCount);
+  // Each of `copies` has gl_InstanceID set to its place among them.
+  void DrawTriangles(size_t firstIndex, size_t indexCount, int copies = 1);
 
   const std::string name;
   const bool software;

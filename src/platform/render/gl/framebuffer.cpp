@@ -21,14 +21,15 @@ GlObject AttachColorTexture(glm::ivec2 size) {
   return texture;
 }
 
-// Depth textures are read point by point: drivers need not filter them.
+// Of the format of the other pictures' depth, so that it can be copied from them. Depth textures are read
+// point by point: drivers need not filter them.
 GlObject AttachDepthTexture(glm::ivec2 size) {
   GlObject texture = GlObject::NewTexture();
   glBindTexture(GL_TEXTURE_2D, texture.Name());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH24_STENCIL8, size.x, size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, texture.Name(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, texture.Name(), 0);
   const GLenum none = GL_NONE;
   glDrawBuffers(1, &none);
   glReadBuffer(GL_NONE);
@@ -50,7 +51,7 @@ void Framebuffer::Prepare(glm::ivec2 size, int samples, Holds holds) {
   } else {
     color_ = samples ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples)
                      : AttachColorTexture(size);
-    depth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    depth_ = AttachRenderbuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, samples);
   }
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     buffer_ = {};

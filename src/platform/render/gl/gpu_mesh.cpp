@@ -27,12 +27,12 @@ std::vector<Vertex> Interleave(const MeshData& data) {
 
 }  // namespace
 
-void GpuMesh::Draw(const Mesh& mesh) {
+void GpuMesh::Draw(const Mesh& mesh, int copies) {
   if (!mesh.gpu_) mesh.gpu_ = std::make_unique<GpuMesh>();
   GpuMesh& gpu = *mesh.gpu_;
   if (!gpu.layout_ || gpu.version_ != mesh.Version()) gpu.Upload(mesh);
   glBindVertexArray(gpu.layout_.Name());
-  Device::Current().DrawTriangles(0, mesh.Indices().size());
+  Device::Current().DrawTriangles(0, mesh.Indices().size(), copies);
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {

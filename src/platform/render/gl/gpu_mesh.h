@@ -10,8 +10,8 @@ class Mesh;
 
 // What the GPU holds of a Mesh.
 struct GpuMesh {
-  // With the program and state that are set.
-  static void Draw(const Mesh& mesh);
+  // With the program and state that are set; `copies` as for Device::DrawTriangles.
+  static void Draw(const Mesh& mesh, int copies = 1);
 
  private:
   void Upload(const Mesh& mesh);

@@ -84,13 +84,28 @@ float FarthestReach(const Mesh& mesh) {
   return std::max(Length(glm::max(glm::abs(box.min), glm::abs(box.max))), kTiny);
 }
 
+// Each kind of outline marks its own bit of the stencil with the meshes that wear it, so that a line that
+// shows through is drawn over a target's body in front, and a target's line stops at the player's car.
+GLuint StencilBit(const MeshDraw& draw) { return draw.material->HasKeyword("OUTLINE_THROUGH") ? 1u : 2u; }
+
+// Whether the mesh has a line drawn around it by DrawOutlines.
+bool Outlined(const Material& material) {
+  return material.HasKeyword("USE_OUTLINE") && material.GetFloat("_OutlineWidth") > 0 &&
+         material.GetColor("_OutlineColor").a > 0;
+}
+
+// Copies shifted this many ways make a line of even width around a mesh, at its corners too: fewer leave
+// gaps where its pixels fall between those of the copies. The lines' shader turns each by an eighth of a
+// turn.
+constexpr int kLineCopies = 8;
+
 }  // namespace
 
 MeshPainter::MeshPainter(bool software)
     : software_(software),
       lit_(kMeshVertexText, kMeshFragmentText),
       depth_(kDepthVertexText, kDepthFragmentText),
-      flat_(kDepthVertexText, kFlatFragmentText),
+      lines_(kLineVertexText, kFlatFragmentText),
       repeating_(GlMakeSampler(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT)) {
   // Every shader declares the block, so it needs a buffer before any camera has filled it.
   GlFill(GL_UNIFORM_BUFFER, scene_, std::vector<SceneBlock>(1), GL_STREAM_DRAW);
@@ -102,6 +117,7 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
   lighting_ = &lighting;
   shadowed_ = shadows;
   outlined_.clear();
+  MarkInStencil(0);
   SceneBlock block{.toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
                    .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
                    .eyeRight = {view.right, 0},
@@ -123,6 +139,8 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
 
 void MeshPainter::Draw(const MeshDraw& draw) {
   const Material& material = *draw.material;
+  const bool outlined = Outlined(material);
+  MarkInStencil(outlined ? StencilBit(draw) : 0);
   SetFacing(draw);
   // A hologram shows only its nearest surface, or it would be a tangle of inner faces.
   if (material.shader == Shader::Hologram) DrawDepth(draw);
@@ -134,9 +152,22 @@ void MeshPainter::Draw(const MeshDraw& draw) {
   lit_.Use(features);
   SetUniforms(draw);
   GpuMesh::Draw(*draw.mesh);
-  if (!material.HasKeyword("USE_OUTLINE")) return;
+  if (!outlined) return;
   outlined_.push_back(draw);
   if (material.IsSeeThrough()) DrawOutlines();
+}
+
+// A mesh with an outline marks its bit of the stencil wherever it lies on the screen, hidden or not, so that
+// its line can be drawn around it and nowhere on it.
+void MeshPainter::MarkInStencil(GLuint bit) {
+  if (bit == 0) {
+    if (std::exchange(marking_, false)) glDisable(GL_STENCIL_TEST);
+    return;
+  }
+  if (!std::exchange(marking_, true)) glEnable(GL_STENCIL_TEST);
+  glStencilMask(bit);
+  glStencilFunc(GL_ALWAYS, static_cast<GLint>(bit), bit);
+  glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
 }
 
 unsigned MeshPainter::Features(const MeshDraw& draw) const {
@@ -186,35 +217,42 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
     lit_.Set(Uniform::Fire, Vec4{FirePhase(material), FireHeat(material), 0, 0});
 }
 
-// After the meshes, so that the hulls' pixels behind them are rejected before they are shaded.
+// After everything else, so that a line that shows through what stands in front is drawn over it all, and the
+// pixels of the others behind solids are rejected before they are shaded.
 void MeshPainter::DrawOutlines() {
+  MarkInStencil(0);
   if (outlined_.empty()) return;
-  GlSwitch(GL_CULL_FACE, true);
-  glCullFace(GL_FRONT);
+  // The lines that show through go last, over the others.
+  std::ranges::stable_partition(outlined_, [](const MeshDraw& draw) { return StencilBit(draw) != 1; });
   GlSwitch(GL_BLEND, false);
+  glEnable(GL_STENCIL_TEST);
+  glStencilMask(0);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   glDepthMask(GL_TRUE);
-  flat_.Use();
-  for (const MeshDraw& draw : outlined_) DrawOutline(draw);
-  glCullFace(GL_BACK);
+  lines_.Use();
+  for (const MeshDraw& draw : outlined_) DrawLine(draw);
+  glStencilMask(0xFF);
+  glDisable(GL_STENCIL_TEST);
+  glDepthFunc(GL_LEQUAL);
   outlined_.clear();
 }
 
-// A hull a little larger than the mesh, grown by `width` on each side of its box and drawn by its far side
-// only, so that it shows as a solid line around the mesh's outline and nowhere in front of it. Grown about
-// the middle rather than along the faces, it keeps no cracks at the edges of flat faces.
-void MeshPainter::DrawOutline(const MeshDraw& draw) {
+// Copies of the mesh shifted every way across the view, drawn in the flat colour only outside the silhouettes
+// of its kind: a steady line around the whole outline, tyres' treads and all, that follows the shape rather
+// than its box. One that shows through is drawn over whatever stands in front.
+void MeshPainter::DrawLine(const MeshDraw& draw) const {
+  const GLuint bit = StencilBit(draw);
+  glStencilFunc(GL_EQUAL, 0, bit);
+  glDepthFunc(bit == 1 ? GL_ALWAYS : GL_LEQUAL);
   const Color color = draw.material->GetColor("_OutlineColor");
-  const float width = draw.material->GetFloat("_OutlineWidth");
-  if (width <= 0 || color.a <= 0) return;
-  const Bounds box = draw.mesh->LocalBounds();
-  const Vec3 scale{Length(Vec3(draw.toWorld[0])), Length(Vec3(draw.toWorld[1])),
-                   Length(Vec3(draw.toWorld[2]))};
-  const Vec3 grow = 1.f + width / glm::max(box.Extents() * scale, kTiny);
-  const Mat4 hull = glm::translate(glm::scale(glm::translate(Mat4{1}, box.Centre()), grow), -box.Centre());
-  SetFrontFace(draw);
-  flat_.Set(Uniform::ToClip, view_->toClip * draw.toWorld * hull);
-  flat_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
-  GpuMesh::Draw(*draw.mesh);
+  const float shift = draw.material->GetFloat("_OutlineWidth");
+  const std::array<Vec4, 2> across{view_->toClip * Vec4(view_->right * shift, 0),
+                                   view_->toClip * Vec4(view_->up * shift, 0)};
+  lines_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
+  lines_.Set(Uniform::Across, across);
+  lines_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
+  SetFacing(draw);
+  GpuMesh::Draw(*draw.mesh, kLineCopies);
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

@@ -14,13 +14,16 @@ class MeshPainter {
   void Draw(const MeshDraw& draw);
   // Into the depth buffer only.
   void DrawDepth(const MeshDraw& draw);
-  // The outlines of the solids drawn since Begin, after them all and in one go: on a software renderer,
-  // every switch of program and state costs about as much as the line it draws.
+  // The outlines of the solids drawn since Begin, after everything else and in one go: on a software
+  // renderer, every switch of program and state costs about as much as the line it draws. A material with the
+  // keyword "OUTLINE_THROUGH" has its line drawn over whatever stands in front of the mesh.
   void DrawOutlines();
 
  private:
-  // A line of `width` units around the mesh's outline; the flat program is in use.
-  void DrawOutline(const MeshDraw& draw);
+  // Marks the bit of the stencil with what is drawn next, whether or not it is hidden; 0 marks nothing.
+  void MarkInStencil(GLuint bit);
+  // The lines program is in use.
+  void DrawLine(const MeshDraw& draw) const;
   unsigned Features(const MeshDraw& draw) const;
   void BindTextures(const Material& material, unsigned features) const;
   void SetUniforms(const MeshDraw& draw) const;
@@ -29,10 +32,11 @@ class MeshPainter {
   const View* view_ = nullptr;
   const Lighting* lighting_ = nullptr;
   bool shadowed_ = false;
+  bool marking_ = false;
   std::vector<MeshDraw> outlined_;
   Program lit_;
   Program depth_;
-  Program flat_;
+  Program lines_;
   GlObject scene_ = GlObject::NewBuffer();
   GlObject repeating_;
   GlObject clamping_ = GlMakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,7 @@ enum class Uniform {
   LastPose,
   Inertia,
   Fire,
+  Across,
   Count
 };
 
@@ -50,6 +52,9 @@ class Program {
   void Use(unsigned features = 0);
   // For the features last used.
   void Set(Uniform uniform, const Vec4& value) const { glUniform4fv(Place(uniform), 1, &value.x); }
+  void Set(Uniform uniform, std::span<const Vec4> values) const {
+    glUniform4fv(Place(uniform), static_cast<GLsizei>(values.size()), &values[0].x);
+  }
   void Set(Uniform uniform, const glm::mat3& value) const {
     glUniformMatrix3fv(Place(uniform), 1, GL_FALSE, &value[0].x);
   }

@@ -200,6 +200,15 @@ inline constexpr std::string_view kDepthFragmentText = R"(
 void main() {}
 )";
 
+// Eight copies of the mesh, each shifted its own way across the view, make a line around it.
+inline constexpr std::string_view kLineVertexText = R"(
+uniform vec4 across[2];  // the shifts along the view's right and up, in clip space
+void main() {
+  float way = float(gl_InstanceID) * 0.7853982;
+  gl_Position = toClip * vec4(position, 1.0) + cos(way) * across[0] + sin(way) * across[1];
+}
+)";
+
 inline constexpr std::string_view kFlatFragmentText = R"(
 uniform vec4 tint;
 out vec4 result;
