@@ -1,6 +1,6 @@
 // Words for the effects of scenery: stopping game time as a pause does, what a particle system holds, the
 // values of a material, the spots that fall on a mesh, whether meshes have been made ready for drawing, and
-// how much of a piece is in view, and the colour of a pixel of the screen.
+// how much of a piece is in view.
 #include <algorithm>
 
 #include "mission/managers/base_manager.h"
@@ -8,7 +8,6 @@
 #include "platform/particles/particle_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_draw.h"
@@ -138,24 +137,6 @@ Json InView(Words& words) {
 }
 
 KV_SCRIPT_QUERY("in-view", &InView);
-
-// The colour of the screen pixel at X, Y from the top left, in the frame as it is drawn now.
-Color PixelAt(Words& words) {
-  const int x = static_cast<int>(words.Number());
-  const int y = static_cast<int>(words.Number());
-  Graphics::OpenOffscreen();
-  const Image frame = Graphics::Capture();
-  if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height())
-    throw Failure("that pixel is off the screen");
-  return frame.GetPixel(x, frame.Height() - 1 - y);
-}
-
-// `pixel X Y`: as "#RRGGBB". `brightness X Y`: the mean of its channels, from 0 to 1.
-KV_SCRIPT_QUERY("pixel", [](Words& words) -> Json { return PixelAt(words).Hex().substr(0, 7); });
-KV_SCRIPT_QUERY("brightness", [](Words& words) -> Json {
-  const Color color = PixelAt(words);
-  return std::round((double{color.r} + color.g + color.b) / 3 * 100) / 100;
-});
 
 }  // namespace
 }  // namespace karvoss
