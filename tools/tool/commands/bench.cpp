@@ -111,7 +111,8 @@ class Bench {
         R"(, "draws": {:.0f}, "triangles": {:.0f}}})"
         "\n",
         kMeasuredSeconds / total, count / total, 1000 * frames.at(frames.size() * 99 / 100),
-        1000 * (total - inDriver_) / count, usage.ru_maxrss / 1024, load, drawCalls_ / count, triangles_ / count);
+        1000 * (total - inDriver_) / count, usage.ru_maxrss / 1024, load, drawCalls_ / count,
+        triangles_ / count);
   }
 
   std::optional<Window> window_;
