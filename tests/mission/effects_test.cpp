@@ -26,25 +26,83 @@ class EffectsTest : public SceneTest {
   }
 };
 
-TEST_F(EffectsTest, OffScreenParticlesStayBehindWhatStandsInFrontOfThem) {
-  Graphics::OpenOffscreen();
-  Screen::SetSize(100, 100);
-  const auto camera = Build(R"({"position": [0, 0, -10], "Camera": {"orthographic": true,
-      "cullingMask": ["Default", "Weather"], "clear": "Color"},
-      "OffScreenParticleCamera": {"downsampleLayers": "Weather"}})")
-                          ->Get<Camera>();
-  Block({-2.5f, 0, 0}, kRed, "Default");
-  Block({-2.5f, 0, 4}, kGreen, "Weather");
-  Block({2.5f, 0, 0}, kGreen, "Weather");
-  Block({2.5f, 0, 4}, kRed, "Default");
-  RunFrames(2);
-  const auto at = [&](Vec3 world) {
-    const Vec3 pixel = camera->WorldToScreen(world);
-    return Graphics::Capture().GetPixel(pixel.x, pixel.y);
+// Red solids on the camera's own layer, green ones on the layer drawn off screen: one of each in front of the
+// other on either side.
+class OffScreenParticleTest : public EffectsTest {
+ protected:
+  Ref<Camera> Scene(std::string_view pass) {
+    Graphics::OpenOffscreen();
+    Screen::SetSize(100, 100);
+    camera_ = Build(fmt::format(R"({{"position": [0, 0, -10], "Camera": {{"orthographic": true,
+        "cullingMask": ["Default", "Weather"], "clear": "Color"}},
+        "OffScreenParticleCamera": {{"downsampleLayers": "Weather", {}}}}})",
+                                pass))
+                  ->Get<Camera>();
+    Block({-2.5f, 0, 0}, kRed, "Default");
+    Block({-2.5f, 0, 4}, kGreen, "Weather");
+    Block({2.5f, 0, 0}, kGreen, "Weather");
+    Block({2.5f, 0, 4}, kRed, "Default");
+    return camera_;
+  }
+  Color PixelOf(const Image& picture, Vec3 world) const {
+    const Vec3 pixel = camera_->WorldToScreen(world);
+    return picture.GetPixel(pixel.x, pixel.y);
+  }
+  Color At(Vec3 world) const { return PixelOf(Graphics::Capture(), world); }
+
+  static constexpr std::string_view kShaders =
+      R"("downsampleDepthFastShader": "OffScreenParticles/DownsampleDepthFast",
+      "compositeShader": "OffScreenParticles/Composite")";
+
+ private:
+  Ref<Camera> camera_;
+};
+
+TEST_F(OffScreenParticleTest, ParticlesStayBehindWhatStandsInFrontOfThemAtEverySize) {
+  for (const std::string_view factor : {"Full", "Half", "Quarter", "Eighth"}) {
+    SCOPED_TRACE(factor);
+    const Ref<Camera> camera = Scene(fmt::format(R"({}, "factor": "{}")", kShaders, factor));
+    RunFrames(2);
+    EXPECT_THAT(At({-2.5f, 0, 0}), Looks(kRed));
+    EXPECT_THAT(At({2.5f, 0, 0}), Looks(kGreen));
+    EXPECT_EQ(camera->cullingMask.bits & LayerMask::Of({"Weather"}).bits, 0u);
+    EXPECT_EQ(camera->depthTextureMode, DepthTextureMode::Depth);
+    camera->node->Destroy();
+    RunFrames(1);
+  }
+}
+
+// A shader that no program has is missing, like one that is not named at all. Without the pass, the layers
+// that it takes off the camera are not drawn: the green blocks leave the red ones behind them to be seen.
+TEST_F(OffScreenParticleTest, AMissingShaderLeavesThePictureAsTheCameraDrewItAndSaysSoEveryFrame) {
+  const struct {
+    std::string_view pass;
+    std::vector<std::string> said;
+  } cases[] = {
+      {R"("compositeShader": "OffScreenParticles/Composite")",
+       {"OffScreenParticle: downsample shader not assigned"}},
+      {R"("downsampleDepthFastShader": "OffScreenParticles/DownsampleDepthFast", "compositeShader": "Nowhere")",
+       {"OffScreenParticle: composite shader not assigned"}},
+      {R"("factor": "Full")",
+       {"OffScreenParticle: composite shader not assigned",
+        "OffScreenParticle: downsample shader not assigned"}},
   };
-  EXPECT_THAT(at({-2.5f, 0, 0}), Looks(kRed));
-  EXPECT_THAT(at({2.5f, 0, 0}), Looks(kGreen));
-  EXPECT_EQ(camera->cullingMask.bits & LayerMask::Of({"Weather"}).bits, 0u);
+  for (const auto& [pass, said] : cases) {
+    SCOPED_TRACE(pass);
+    std::vector<std::string> heard;
+    const LogListener listener([&](const LogEntry& entry) { heard.push_back(entry.message); });
+    const Ref<Camera> camera = Scene(pass);
+    for (int frame = 0; frame < 2; ++frame) {
+      for (const std::string& text : said) ExpectError(text);
+      heard.clear();
+      const Image picture = Graphics::Capture();
+      EXPECT_THAT(heard, testing::UnorderedElementsAreArray(said));
+      EXPECT_THAT(PixelOf(picture, {-2.5f, 0, 0}), Looks(kRed));
+      EXPECT_THAT(PixelOf(picture, {2.5f, 0, 0}), Looks(kRed));
+    }
+    camera->node->Destroy();
+    RunFrames(1);
+  }
 }
 
 TEST_F(EffectsTest, AnAmbientColourLightsTheGroundWhileItIsEnabledInTheColourItHasNow) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/maths/color.h"
@@ -15,6 +16,10 @@ struct View;
 // cameras drew.
 KV_ENUM(CameraClear, Sky, Color, Depth, Nothing);
 
+// What a camera leaves for shaders besides its picture. Depth: once it has drawn, its depth is the global
+// texture "_CameraDepthTexture", for the image effects on its node and the cameras after it.
+KV_ENUM(DepthTextureMode, None, Depth);
+
 // Looks along its node's +z. Screen points are pixels and viewport points 0..1, both from the bottom left;
 // their z is the distance in front of the camera.
 class Camera : public Component {
@@ -26,9 +31,6 @@ class Camera : public Component {
   float farClip = 1000;
   float depth = 0;  // Cameras draw in ascending order of this.
   LayerMask cullingMask = LayerMask::All();
-  // The solids of these layers are not drawn, but hide what lies behind them, as for a camera that draws some
-  // layers apart and lays its picture over another's.
-  LayerMask occluderMask;
   CameraClear clear = CameraClear::Sky;
   Color background = kBlack;
   // When set, the camera draws into this (see Texture::RenderTarget) and not to the screen.
@@ -36,6 +38,10 @@ class Camera : public Component {
   // Stretched over the whole view, in order, after it is cleared and beneath everything it draws: such as
   // what other cameras drew into their textures.
   std::vector<std::shared_ptr<const Texture>> backdrops;
+  DepthTextureMode depthTextureMode = DepthTextureMode::None;
+  // The name of a global depth texture that becomes the view's depth once it is cleared, so that what that
+  // depth holds hides what the camera draws behind it. Stretched over the view; empty for none.
+  std::string depthFrom;
 
   // The first enabled camera tagged "MainCamera"; empty when there is none.
   static Ref<Camera> Main();
@@ -66,7 +72,7 @@ class Camera : public Component {
   void OnDisable() override;
 
   KV_FIELDS(Camera, Component, fieldOfView, orthographic, orthographicSize, nearClip, farClip, depth,
-            cullingMask, occluderMask, clear, background);
+            cullingMask, clear, background, depthTextureMode);
 };
 
 }  // namespace karvoss

@@ -43,11 +43,9 @@ void CameraPainter::GatherAll() {
 }
 
 void CameraPainter::Gather(const Renderer& renderer) {
-  const bool drawn = camera_.cullingMask.Contains(renderer.node->Layer());
-  if (!drawn && !camera_.occluderMask.Contains(renderer.node->Layer())) return;
+  if (!camera_.cullingMask.Contains(renderer.node->Layer())) return;
   const Bounds bounds = renderer.WorldBounds();
   if (!view_.frustum.Touches(bounds)) return;
-  if (!drawn) return GatherOccluder(renderer);
   const int layer = SortingRank(renderer.sortingLayer);
   const float depth = view_.DepthOf(bounds.Centre());
   if (!renderer.HasMeshes())
@@ -62,14 +60,6 @@ void CameraPainter::Gather(const Renderer& renderer) {
     const SortKey key{layer, renderer.sortingOrder, draw.material->renderQueue, place};
     (seeThrough ? seeThrough_ : solids_).push_back({key, &renderer, draw});
   }
-}
-
-void CameraPainter::GatherOccluder(const Renderer& renderer) {
-  if (!renderer.HasMeshes()) return;
-  std::vector<MeshDraw> draws;
-  renderer.AddMeshes(draws);
-  std::ranges::copy_if(draws, std::back_inserter(occluders_),
-                       [](const MeshDraw& draw) { return !draw.material->IsSeeThrough(); });
 }
 
 void CameraPainter::Gather(const DrawQueue::Entry& entry) {
@@ -92,9 +82,9 @@ void CameraPainter::Paint(GLuint framebuffer) {
   GatherAll();
   glViewport(0, 0, view_.pixels.x, view_.pixels.y);
   Clear();
+  LayDepth();
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
-  for (const MeshDraw& occluder : occluders_) device_.meshes.DrawDepth(occluder);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
   // After the solids, so that only the sky that shows is paid for.
   if (camera_.clear == CameraClear::Sky && environment_) PaintSky();
@@ -127,6 +117,12 @@ void CameraPainter::Clear() {
   glStencilMask(0xFF);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT |
           (camera_.clear == CameraClear::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+}
+
+void CameraPainter::LayDepth() {
+  if (camera_.depthFrom.empty()) return;
+  if (const Asset<Texture> depth = ShaderProperties::Global().GetTexture(camera_.depthFrom))
+    device_.screens.LayDepth(depth.Share(), view_.pixels);
 }
 
 void CameraPainter::PaintSky() {

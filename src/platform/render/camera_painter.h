@@ -42,10 +42,10 @@ class CameraPainter {
 
   void GatherAll();
   void Gather(const Renderer& renderer);
-  void GatherOccluder(const Renderer& renderer);
   void Gather(const DrawQueue::Entry& entry);
   const ShadowMap* DrawShadowMap();
   void Clear();
+  void LayDepth();
   void PaintSky();
   void PaintBackdrops();
   void PaintProjectors();
@@ -60,7 +60,6 @@ class CameraPainter {
   const DrawQueue& queue_;
   std::vector<Item> solids_;
   std::vector<Item> seeThrough_;
-  std::vector<MeshDraw> occluders_;
   std::optional<const ShadowMap*> shadows_;  // Once drawn; null when there are none.
 };
 

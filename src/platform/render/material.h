@@ -25,21 +25,24 @@ class ShaderProperties {
  public:
   void SetFloat(std::string_view name, float value) { Set(name, value); }
   void SetColor(std::string_view name, Color value) { Set(name, value); }
+  void SetVector(std::string_view name, Vec4 value) { Set(name, value); }
   void SetMatrix(std::string_view name, const Mat4& value) { Set(name, value); }
   void SetTexture(std::string_view name, Asset<Texture> value) { Set(name, std::move(value)); }
   void SetKeyword(std::string_view name, bool on) { Set(name, on); }
 
   float GetFloat(std::string_view name, float fallback = 0) const { return Get(name, fallback); }
   Color GetColor(std::string_view name, Color fallback = kClear) const { return Get(name, fallback); }
+  Vec4 GetVector(std::string_view name, Vec4 fallback = {}) const { return Get(name, fallback); }
   Mat4 GetMatrix(std::string_view name) const { return Get(name, Mat4{1}); }
   Asset<Texture> GetTexture(std::string_view name) const { return Get(name, Asset<Texture>{}); }
   bool HasKeyword(std::string_view name) const { return Get(name, false); }
+  bool Has(std::string_view name) const { return values_.contains(name); }
 
   // Those that hold for all materials.
   static ShaderProperties& Global();
 
  private:
-  using Value = std::variant<bool, float, Color, Mat4, Asset<Texture>>;
+  using Value = std::variant<bool, float, Color, Vec4, Mat4, Asset<Texture>>;
 
   void Set(std::string_view name, Value value) { values_[std::string(name)] = std::move(value); }
 

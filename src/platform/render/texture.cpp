@@ -63,6 +63,12 @@ std::shared_ptr<Texture> Texture::RenderTarget(int width, int height) {
   return std::make_shared<Texture>(Image(std::max(width, 1), std::max(height, 1)));
 }
 
+std::shared_ptr<Texture> Texture::DepthTarget(int width, int height) {
+  auto texture = RenderTarget(width, height);
+  texture->holdsDepth_ = true;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Round(float (*alphaAt)(float)) {
   constexpr int kSize = 128;
   Image image(kSize, kSize);

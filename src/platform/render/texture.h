@@ -29,6 +29,8 @@ class Texture {
   static std::shared_ptr<Texture> FromSvg(std::string svg);
   // An empty picture for a camera's `targetTexture`.
   static std::shared_ptr<Texture> RenderTarget(int width, int height);
+  // One that holds depth alone, from 0 at the near plane to 1 at the far one, for shaders to read.
+  static std::shared_ptr<Texture> DepthTarget(int width, int height);
   // A white disc whose alpha depends on the distance from its middle, in 0..1.
   static std::shared_ptr<Texture> Round(float (*alphaAt)(float));
   ~Texture();
@@ -38,6 +40,7 @@ class Texture {
   int Height() const { return pixels_.Height(); }
   Vec2 Size() const { return {Width(), Height()}; }
   const Border& SliceBorder() const { return border_; }
+  bool HoldsDepth() const { return holdsDepth_; }
 
   // For a render target, what was last drawn into it.
   const Image& Pixels() const;
@@ -55,6 +58,7 @@ class Texture {
   mutable Image pixels_;
   std::string svg_;
   Border border_;
+  bool holdsDepth_ = false;
   mutable std::vector<Rect> patches_;
   mutable std::unique_ptr<GpuTexture> gpu_;
 };

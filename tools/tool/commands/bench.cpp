@@ -23,6 +23,7 @@ constexpr int kGunCarKinds = 4;  // The first rows of the enemy table.
 constexpr int kEnemyLevel = 3;
 
 bool draws = false;
+bool offscreen = false;
 int enemies = 8;
 int mission = 4;
 std::string menu;
@@ -45,6 +46,7 @@ void KeepFightAlive() {
 class Bench {
  public:
   Bench() {
+    if (offscreen) Graphics::OpenOffscreen();
     if (!draws) return;
     window_.emplace(WindowOptions{.title = "Karvoss bench",
                                   .width = Screen::Width(),
@@ -62,6 +64,7 @@ class Bench {
     const double load = WallSeconds() - before;
     if (menu.empty()) DriveOff();
     if (window_) Playthrough::SetDrawing([this] { Draw(); });
+    if (offscreen && !window_) Playthrough::SetDrawing([this] { DrawOffscreen(); });
     Play(kWarmUpSeconds);
     inDriver_ = 0;
     drawCalls_ = triangles_ = 0;
@@ -83,7 +86,14 @@ class Bench {
 
   void Draw() {
     inDriver_ += window_->DrawAndShow();
-    const Graphics::Statistics frame = Graphics::LastFrame();
+    Count(Graphics::LastFrame());
+  }
+  // As captures and photos are drawn: smooth, whatever the renderer, and finished before the next frame.
+  void DrawOffscreen() {
+    Graphics::DrawFrame();
+    Count(Graphics::LastFrame());
+  }
+  void Count(const Graphics::Statistics& frame) {
     inDriver_ += frame.secondsInDriver;
     drawCalls_ += frame.drawCalls;
     triangles_ += frame.triangles;
@@ -126,6 +136,7 @@ KV_TOOL_COMMAND(
     {.name = "bench",
      .help = "Play a fixed fight as fast as it goes and print one line of figures; use the release build",
      .options = {{"--draw", &draws, "Show every frame in a window"},
+                 {"--offscreen", &offscreen, "Draw every frame without a window, as captures are drawn"},
                  {"--enemies", &enemies, "How many are kept alive"},
                  {"--mission", &mission, "The campaign mission on whose track they fight"},
                  {"--menu", &menu, "Measure this scene instead, such as CrossMenu or GarageScene"}},

@@ -1,6 +1,6 @@
 // Words that judge the pixels of the frame where a thing in the world is drawn: whether a line of one colour
 // runs around it unbroken, whether a flash stands out from what lies around it, and whether the ground just
-// below it is darker than beside it.
+// below it is darker than beside it; and the colour of one pixel of the screen.
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -190,6 +190,25 @@ Json ShadeBelow(Words& words) {
 KV_SCRIPT_QUERY("colour-unbroken", &ColourUnbroken);
 KV_SCRIPT_QUERY("stands-out", &StandsOut);
 KV_SCRIPT_QUERY("shade-below", &ShadeBelow);
+
+// The colour of the screen pixel at X, Y from the top left, in the frame as it is drawn now: a snapshot would
+// miss a change made since the frame began.
+Color PixelAt(Words& words) {
+  const int x = static_cast<int>(words.Number());
+  const int y = static_cast<int>(words.Number());
+  Graphics::OpenOffscreen();
+  const Image frame = Graphics::Capture();
+  if (x < 0 || y < 0 || x >= frame.Width() || y >= frame.Height())
+    throw Failure("that pixel is off the screen");
+  return frame.GetPixel(x, frame.Height() - 1 - y);
+}
+
+// `pixel X Y`: as "#RRGGBB". `brightness X Y`: the mean of its channels, from 0 to 1.
+KV_SCRIPT_QUERY("pixel", [](Words& words) -> Json { return PixelAt(words).Hex().substr(0, 7); });
+KV_SCRIPT_QUERY("brightness", [](Words& words) -> Json {
+  const Color color = PixelAt(words);
+  return std::round((double{color.r} + color.g + color.b) / 3 * 100) / 100;
+});
 
 }  // namespace
 }  // namespace karvoss

@@ -3,6 +3,7 @@
 #include "platform/render/gl/framebuffer.h"
 #include "platform/render/gl/list_painter.h"
 #include "platform/render/gl/mesh_painter.h"
+#include "platform/render/gl/screen_painter.h"
 #include "platform/render/graphics.h"
 
 namespace karvoss {
@@ -22,6 +23,7 @@ struct Device {
   const bool software;
   ListPainter lists;
   MeshPainter meshes;
+  ScreenPainter screens;
   ShadowMap shadows;
   Framebuffer smoothed;
   Framebuffer smoothedTarget;

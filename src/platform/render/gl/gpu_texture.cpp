@@ -64,13 +64,17 @@ GLuint GpuTexture::Mipmapped(const Texture& texture) {
 
 Framebuffer& GpuTexture::Target(const Texture& texture) {
   GpuTexture& gpu = Of(texture);
-  gpu.target_.Prepare({texture.Width(), texture.Height()});
+  gpu.target_.Prepare(
+      {texture.Width(), texture.Height()}, 0,
+      texture.HoldsDepth() ? Framebuffer::Holds::DepthTexture : Framebuffer::Holds::ColorAndDepth);
+  gpu.holdsDepth_ = texture.HoldsDepth();
   gpu.drawnInto_ = true;
   return gpu.target_;
 }
 
 void GpuTexture::ReadBack(Image& pixels) {
-  if (!std::exchange(drawnInto_, false) || !target_) return;
+  // Depth has no pixels to show.
+  if (!std::exchange(drawnInto_, false) || !target_ || holdsDepth_) return;
   pixels = target_.Read();
   for (Pixel& pixel : pixels.Pixels()) {
     if (pixel.a == 0) continue;

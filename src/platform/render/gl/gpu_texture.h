@@ -27,6 +27,7 @@ struct GpuTexture {
   GlObject mipmapped_;
   Framebuffer target_;
   bool drawnInto_ = false;
+  bool holdsDepth_ = false;
 };
 
 }  // namespace karvoss

@@ -50,6 +50,14 @@ void Link(GLuint program) {
 
 }  // namespace
 
+GlObject CompileProgram(const std::string& vertex, const std::string& fragment) {
+  GlObject program = GlObject::NewProgram();
+  Attach(program.Name(), GL_VERTEX_SHADER, vertex);
+  Attach(program.Name(), GL_FRAGMENT_SHADER, fragment);
+  Link(program.Name());
+  return program;
+}
+
 void Program::Use(unsigned features) {
   Variant& variant = variants_[features];
   if (!variant.program) variant = Build(features);
@@ -58,11 +66,9 @@ void Program::Use(unsigned features) {
 }
 
 Program::Variant Program::Build(unsigned features) const {
-  Variant variant{GlObject::NewProgram()};
+  Variant variant{CompileProgram(Preamble(features).append(kVertexInputsText).append(vertex_),
+                                 Preamble(features).append(fragment_))};
   const GLuint program = variant.program.Name();
-  Attach(program, GL_VERTEX_SHADER, Preamble(features).append(kVertexInputsText).append(vertex_));
-  Attach(program, GL_FRAGMENT_SHADER, Preamble(features).append(fragment_));
-  Link(program);
 
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "picture"), kPictureUnit);

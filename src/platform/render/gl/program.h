@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/maths/vector.h"
@@ -39,6 +40,9 @@ enum class Uniform {
   Across,
   Count
 };
+
+// Throws a Failure with the driver's message when it refuses them.
+GlObject CompileProgram(const std::string& vertex, const std::string& fragment);
 
 // One shader, compiled on demand for each set of features that is used.
 class Program {
