@@ -67,6 +67,7 @@ class Bench {
     if (offscreen && !window_) Playthrough::SetDrawing([this] { DrawOffscreen(); });
     Play(kWarmUpSeconds);
     inDriver_ = 0;
+    drawCalls_ = triangles_ = 0;
     Report(Play(kMeasuredSeconds), load);
   }
 
@@ -83,11 +84,19 @@ class Bench {
     InputFeed::KeyDown(Key::Up);
   }
 
-  void Draw() { inDriver_ += window_->DrawAndShow() + Graphics::LastFrame().secondsInDriver; }
+  void Draw() {
+    inDriver_ += window_->DrawAndShow();
+    Count(Graphics::LastFrame());
+  }
   // As captures and photos are drawn: smooth, whatever the renderer, and finished before the next frame.
   void DrawOffscreen() {
     Graphics::DrawFrame();
-    inDriver_ += Graphics::LastFrame().secondsInDriver;
+    Count(Graphics::LastFrame());
+  }
+  void Count(const Graphics::Statistics& frame) {
+    inDriver_ += frame.secondsInDriver;
+    drawCalls_ += frame.drawCalls;
+    triangles_ += frame.triangles;
   }
 
   std::vector<double> Play(double seconds) {
@@ -108,14 +117,19 @@ class Bench {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     fmt::print(
-        R"({{"sim_per_wall": {:.1f}, "fps": {:.1f}, "p99_ms": {:.1f}, "cpu_ms": {:.2f}, "rss_mib": {}, "load_s": {:.2f}}})"
+        R"({{"sim_per_wall": {:.1f}, "fps": {:.1f}, "p99_ms": {:.1f}, "cpu_ms": {:.2f}, "rss_mib": {}, "load_s": {:.2f})"
+        R"(, "draws": {:.0f}, "triangles": {:.0f}}})"
         "\n",
         kMeasuredSeconds / total, count / total, 1000 * frames.at(frames.size() * 99 / 100),
-        1000 * (total - inDriver_) / count, usage.ru_maxrss / 1024, load);
+        1000 * (total - inDriver_) / count, usage.ru_maxrss / 1024, load, drawCalls_ / count,
+        triangles_ / count);
   }
 
   std::optional<Window> window_;
   double inDriver_ = 0;
+  // Summed over the measured frames, for the figures per frame; zero when nothing is drawn.
+  double drawCalls_ = 0;
+  double triangles_ = 0;
 };
 
 KV_TOOL_COMMAND(

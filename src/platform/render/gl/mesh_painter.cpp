@@ -95,9 +95,10 @@ bool Outlined(const Material& material) {
 }
 
 // Copies shifted this many ways make a line of even width around a mesh, at its corners too: fewer leave
-// gaps where its pixels fall between those of the copies. The lines' shader turns each by an eighth of a
-// turn.
-constexpr int kLineCopies = 8;
+// gaps where its pixels fall between those of the copies, and more cost a whole mesh each on a software
+// renderer without showing. The lines' shader turns each by a sixth of a turn from straight up, so that
+// the long edges along a car's roof and floor get the line's whole width, and no edge less than 0.87 of it.
+constexpr int kLineCopies = 6;
 
 }  // namespace
 

@@ -200,11 +200,11 @@ inline constexpr std::string_view kDepthFragmentText = R"(
 void main() {}
 )";
 
-// Eight copies of the mesh, each shifted its own way across the view, make a line around it.
+// Copies of the mesh, each shifted its own way across the view (see kLineCopies), make a line around it.
 inline constexpr std::string_view kLineVertexText = R"(
 uniform vec4 across[2];  // the shifts along the view's right and up, in clip space
 void main() {
-  float way = float(gl_InstanceID) * 0.7853982;
+  float way = float(gl_InstanceID) * 1.0471976 + 0.5235988;
   gl_Position = toClip * vec4(position, 1.0) + cos(way) * across[0] + sin(way) * across[1];
 }
 )";
