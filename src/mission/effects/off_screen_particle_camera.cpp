@@ -43,18 +43,19 @@ void OffScreenParticleCamera::OnDisable() {
   downsampleFastMaterial_.reset();
 }
 
-// On a software renderer the passes cost more, in every pixel of the screen, than the small picture saves,
-// so a window drawn for speed has the camera draw the layers itself, and keep no depth for them.
+bool OffScreenParticleCamera::Yields() const { return yieldsToSpeed && Graphics::DrawsWindowForSpeed(); }
+
+// A camera that yields draws the layers itself, and keeps no depth for them.
 void OffScreenParticleCamera::OnLateFrame() {
   Camera& source = *mCamera_;
-  const bool offScreen = !Graphics::DrawsWindowForSpeed();
+  const bool offScreen = !Yields();
   source.cullingMask.bits =
       offScreen ? source.cullingMask.bits & ~takenLayers_.bits : source.cullingMask.bits | takenLayers_.bits;
   source.depthTextureMode = offScreen ? DepthTextureMode::Depth : DepthTextureMode::None;
 }
 
 void OffScreenParticleCamera::OnRenderImage(const CameraImage& image) {
-  if (Graphics::DrawsWindowForSpeed() || !HasShaders()) return;
+  if (Yields() || !HasShaders()) return;
   if (!compositeMaterial_)
     compositeMaterial_ = std::make_unique<ScreenMaterial>(ScreenShader::Find(compositeShader));
   if (!downsampleFastMaterial_) {

@@ -35,6 +35,9 @@ class OffScreenParticleCamera : public Component, public ImageEffect {
   std::string downsampleDepthFastShader;
   std::string compositeShader;
   DebugOptions debugOptions;
+  // In a window on a software renderer the passes cost more, in every pixel of the screen, than the small
+  // picture saves: there a camera that yields to speed draws the layers itself. The weather's does.
+  bool yieldsToSpeed = false;
 
   void OnCreate() override;
   void OnEnable() override;
@@ -43,6 +46,7 @@ class OffScreenParticleCamera : public Component, public ImageEffect {
   void OnRenderImage(const CameraImage& image) override;
 
  private:
+  bool Yields() const;
   bool HasShaders() const;
   void PrepareParticleCamera();
   void DrawOffScreen(const CameraImage& image);
@@ -54,7 +58,7 @@ class OffScreenParticleCamera : public Component, public ImageEffect {
   LayerMask takenLayers_;
 
   KV_FIELDS(OffScreenParticleCamera, Component, downsampleLayers, factor, depthThreshold, clearColor,
-            downsampleDepthFastShader, compositeShader, debugOptions);
+            downsampleDepthFastShader, compositeShader, debugOptions, yieldsToSpeed);
 };
 
 }  // namespace karvoss
