@@ -80,17 +80,30 @@ void CameraPainter::Paint(GLuint framebuffer) {
   // meanwhile, and the first mesh that reads it waits for it, so what needs no driver comes in between.
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   GatherAll();
+  PrepareOutlines(framebuffer);
   glViewport(0, 0, view_.pixels.x, view_.pixels.y);
   Clear();
   LayDepth();
   PaintBackdrops();
   device_.meshes.Begin(view_, lighting_, shadows);
   for (const Item& solid : solids_) device_.meshes.Draw(solid.mesh);
+  device_.meshes.StopMarking();
   // After the solids, so that only the sky that shows is paid for.
   if (camera_.clear == CameraClear::Sky && environment_) PaintSky();
   PaintProjectors();
   PaintSeeThrough();
-  device_.meshes.DrawOutlines();
+  // After everything else, so that a line that shows through is drawn over all that stands in front.
+  device_.outlines.Draw();
+}
+
+void CameraPainter::PrepareOutlines(GLuint framebuffer) {
+  std::vector<MeshDraw> outlined;
+  for (const std::vector<Item>* items : {&solids_, &seeThrough_}) {
+    for (const Item& item : *items) {
+      if (item.mesh.mesh && OutlineBit(*item.mesh.material) != 0) outlined.push_back(item.mesh);
+    }
+  }
+  device_.outlines.Prepare(view_, outlined, framebuffer);
 }
 
 const ShadowMap* CameraPainter::DrawShadowMap() {

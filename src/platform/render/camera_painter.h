@@ -44,6 +44,8 @@ class CameraPainter {
   void Gather(const Renderer& renderer);
   void Gather(const DrawQueue::Entry& entry);
   const ShadowMap* DrawShadowMap();
+  // Before the scene, while no framebuffer has any of it.
+  void PrepareOutlines(GLuint framebuffer);
   void Clear();
   void LayDepth();
   void PaintSky();

@@ -30,18 +30,17 @@ Device::Device()
 
 Device::~Device() { current_ = nullptr; }
 
-void Device::DrawTriangles(size_t firstIndex, size_t indexCount, int copies) {
+void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {
   const auto before = std::chrono::steady_clock::now();
   const auto* first = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
-  copies == 1 ? glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first)
-              : glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first, copies);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, first);
   statistics.secondsInDriver +=
       std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
   ++statistics.drawCalls;
-  statistics.triangles += indexCount / 3 * copies;
+  statistics.triangles += indexCount / 3;
 
   // A software renderer works out vertices on this thread, and pixels on others only once it is flushed.
-  unflushed_ += indexCount / 3 * copies;
+  unflushed_ += indexCount / 3;
   if (software && unflushed_ >= kTrianglesPerFlush) {
     unflushed_ = 0;
     glFlush();

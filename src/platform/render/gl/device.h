@@ -3,6 +3,7 @@
 #include "platform/render/gl/framebuffer.h"
 #include "platform/render/gl/list_painter.h"
 #include "platform/render/gl/mesh_painter.h"
+#include "platform/render/gl/outline_painter.h"
 #include "platform/render/gl/screen_painter.h"
 #include "platform/render/graphics.h"
 
@@ -16,13 +17,13 @@ struct Device {
   static Device& Current() { return *current_; }
 
   // From the bound vertex array.
-  // Each of `copies` has gl_InstanceID set to its place among them.
-  void DrawTriangles(size_t firstIndex, size_t indexCount, int copies = 1);
+  void DrawTriangles(size_t firstIndex, size_t indexCount);
 
   const std::string name;
   const bool software;
   ListPainter lists;
   MeshPainter meshes;
+  OutlinePainter outlines;
   ScreenPainter screens;
   ShadowMap shadows;
   Framebuffer smoothed;

@@ -68,7 +68,7 @@ inline void GlSwitch(GLenum feature, bool on) { on ? glEnable(feature) : glDisab
 // The places that the shaders give to their inputs.
 enum VertexInput : GLuint { kPositionInput, kNormalInput, kUvInput, kColorInput, kFinishInput };
 // Screen shaders take the units from kScreenUnit on, one for each texture they read.
-enum TextureUnit : GLuint { kPictureUnit, kShadowUnit, kMatCapUnit, kScreenUnit };
+enum TextureUnit : GLuint { kPictureUnit, kShadowUnit, kMatCapUnit, kMaskUnit, kScreenUnit };
 
 // Bytes are read as 0..1.
 inline void GlVertexInput(VertexInput input, int count, GLenum type, size_t stride, size_t offset) {
@@ -95,6 +95,13 @@ inline GlObject GlMakeSampler(GLint minification, GLint wrap) {
   glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_S, wrap);
   glSamplerParameteri(sampler.Name(), GL_TEXTURE_WRAP_T, wrap);
+  return sampler;
+}
+
+// For textures that are read texel by texel, such as depth, which drivers need not filter.
+inline GlObject GlMakePointwiseSampler() {
+  GlObject sampler = GlMakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   return sampler;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/render/gl/gpu_mesh.h"
 
 #include "platform/render/gl/device.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mesh_draw.h"
 
 namespace karvoss {
 namespace {
@@ -27,12 +29,17 @@ std::vector<Vertex> Interleave(const MeshData& data) {
 
 }  // namespace
 
-void GpuMesh::Draw(const Mesh& mesh, int copies) {
+void SetFacing(const MeshDraw& draw) {
+  GlSwitch(GL_CULL_FACE, !draw.material->twoSided);
+  glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW);
+}
+
+void GpuMesh::Draw(const Mesh& mesh) {
   if (!mesh.gpu_) mesh.gpu_ = std::make_unique<GpuMesh>();
   GpuMesh& gpu = *mesh.gpu_;
   if (!gpu.layout_ || gpu.version_ != mesh.Version()) gpu.Upload(mesh);
   glBindVertexArray(gpu.layout_.Name());
-  Device::Current().DrawTriangles(0, mesh.Indices().size(), copies);
+  Device::Current().DrawTriangles(0, mesh.Indices().size());
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {

@@ -7,11 +7,15 @@
 namespace karvoss {
 
 class Mesh;
+struct MeshDraw;
+
+// Only the faces turned towards the eye are drawn, unless the material is two-sided.
+void SetFacing(const MeshDraw& draw);
 
 // What the GPU holds of a Mesh.
 struct GpuMesh {
-  // With the program and state that are set; `copies` as for Device::DrawTriangles.
-  static void Draw(const Mesh& mesh, int copies = 1);
+  // With the program and state that are set.
+  static void Draw(const Mesh& mesh);
 
  private:
   void Upload(const Mesh& mesh);

@@ -27,13 +27,6 @@ struct SceneBlock {
   Vec4 pointColors[Lighting::kMostPointLights];
 };
 
-void SetFrontFace(const MeshDraw& draw) { glFrontFace(IsMirrored(draw.toWorld) ? GL_CCW : GL_CW); }
-
-void SetFacing(const MeshDraw& draw) {
-  GlSwitch(GL_CULL_FACE, !draw.material->twoSided);
-  SetFrontFace(draw);
-}
-
 // The height of the ellipsoid within the mesh's box, which unlike the box does not change as a wheel turns.
 Vec4 GroundShade(const MeshDraw& draw) {
   const Vec3 upwards{draw.toWorld[0].y, draw.toWorld[1].y, draw.toWorld[2].y};
@@ -84,29 +77,12 @@ float FarthestReach(const Mesh& mesh) {
   return std::max(Length(glm::max(glm::abs(box.min), glm::abs(box.max))), kTiny);
 }
 
-// Each kind of outline marks its own bit of the stencil with the meshes that wear it, so that a line that
-// shows through is drawn over a target's body in front, and a target's line stops at the player's car.
-GLuint StencilBit(const MeshDraw& draw) { return draw.material->HasKeyword("OUTLINE_THROUGH") ? 1u : 2u; }
-
-// Whether the mesh has a line drawn around it by DrawOutlines.
-bool Outlined(const Material& material) {
-  return material.HasKeyword("USE_OUTLINE") && material.GetFloat("_OutlineWidth") > 0 &&
-         material.GetColor("_OutlineColor").a > 0;
-}
-
-// Copies shifted this many ways make a line of even width around a mesh, at its corners too: fewer leave
-// gaps where its pixels fall between those of the copies, and more cost a whole mesh each on a software
-// renderer without showing. The lines' shader turns each by a sixth of a turn from straight up, so that
-// the long edges along a car's roof and floor get the line's whole width, and no edge less than 0.87 of it.
-constexpr int kLineCopies = 6;
-
 }  // namespace
 
 MeshPainter::MeshPainter(bool software)
     : software_(software),
       lit_(kMeshVertexText, kMeshFragmentText),
       depth_(kDepthVertexText, kDepthFragmentText),
-      lines_(kLineVertexText, kFlatFragmentText),
       repeating_(GlMakeSampler(software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT)) {
   // Every shader declares the block, so it needs a buffer before any camera has filled it.
   GlFill(GL_UNIFORM_BUFFER, scene_, std::vector<SceneBlock>(1), GL_STREAM_DRAW);
@@ -117,7 +93,6 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
   view_ = &view;
   lighting_ = &lighting;
   shadowed_ = shadows;
-  outlined_.clear();
   MarkInStencil(0);
   SceneBlock block{.toShadowMap = shadows ? shadows->ToMap() : Mat4{1},
                    .eye = {view.position, std::fmod(Time::Real(), kClockPeriod)},
@@ -140,8 +115,8 @@ void MeshPainter::Begin(const View& view, const Lighting& lighting, const Shadow
 
 void MeshPainter::Draw(const MeshDraw& draw) {
   const Material& material = *draw.material;
-  const bool outlined = Outlined(material);
-  MarkInStencil(outlined ? StencilBit(draw) : 0);
+  const GLuint outline = OutlineBit(material);
+  MarkInStencil(outline);
   SetFacing(draw);
   // A hologram shows only its nearest surface, or it would be a tangle of inner faces.
   if (material.shader == Shader::Hologram) DrawDepth(draw);
@@ -153,13 +128,13 @@ void MeshPainter::Draw(const MeshDraw& draw) {
   lit_.Use(features);
   SetUniforms(draw);
   GpuMesh::Draw(*draw.mesh);
-  if (!outlined) return;
-  outlined_.push_back(draw);
-  if (material.IsSeeThrough()) DrawOutlines();
+  // What comes next among the see-through things may be drawn by another painter.
+  if (outline != 0 && material.IsSeeThrough()) StopMarking();
 }
 
 // A mesh with an outline marks its bit of the stencil wherever it lies on the screen, hidden or not, so that
-// its line can be drawn around it and nowhere on it.
+// its line can be drawn around it and nowhere on it. Marking goes on until a mesh without one is drawn, so
+// that the parts of a car, which come one after another, switch no state between them.
 void MeshPainter::MarkInStencil(GLuint bit) {
   if (bit == 0) {
     if (std::exchange(marking_, false)) glDisable(GL_STENCIL_TEST);
@@ -216,44 +191,6 @@ void MeshPainter::SetUniforms(const MeshDraw& draw) const {
   lit_.Set(Uniform::Inertia, Vec4{1 / FarthestReach(*draw.mesh), 0, 0, 0});
   if (material.shader == Shader::Fire)
     lit_.Set(Uniform::Fire, Vec4{FirePhase(material), FireHeat(material), 0, 0});
-}
-
-// After everything else, so that a line that shows through what stands in front is drawn over it all, and the
-// pixels of the others behind solids are rejected before they are shaded.
-void MeshPainter::DrawOutlines() {
-  MarkInStencil(0);
-  if (outlined_.empty()) return;
-  // The lines that show through go last, over the others.
-  std::ranges::stable_partition(outlined_, [](const MeshDraw& draw) { return StencilBit(draw) != 1; });
-  GlSwitch(GL_BLEND, false);
-  glEnable(GL_STENCIL_TEST);
-  glStencilMask(0);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  glDepthMask(GL_TRUE);
-  lines_.Use();
-  for (const MeshDraw& draw : outlined_) DrawLine(draw);
-  glStencilMask(0xFF);
-  glDisable(GL_STENCIL_TEST);
-  glDepthFunc(GL_LEQUAL);
-  outlined_.clear();
-}
-
-// Copies of the mesh shifted every way across the view, drawn in the flat colour only outside the silhouettes
-// of its kind: a steady line around the whole outline, tyres' treads and all, that follows the shape rather
-// than its box. One that shows through is drawn over whatever stands in front.
-void MeshPainter::DrawLine(const MeshDraw& draw) const {
-  const GLuint bit = StencilBit(draw);
-  glStencilFunc(GL_EQUAL, 0, bit);
-  glDepthFunc(bit == 1 ? GL_ALWAYS : GL_LEQUAL);
-  const Color color = draw.material->GetColor("_OutlineColor");
-  const float shift = draw.material->GetFloat("_OutlineWidth");
-  const std::array<Vec4, 2> across{view_->toClip * Vec4(view_->right * shift, 0),
-                                   view_->toClip * Vec4(view_->up * shift, 0)};
-  lines_.Set(Uniform::ToClip, view_->toClip * draw.toWorld);
-  lines_.Set(Uniform::Across, across);
-  lines_.Set(Uniform::Tint, color.Brightened(color.a).WithAlpha(1).ToVec4());
-  SetFacing(draw);
-  GpuMesh::Draw(*draw.mesh, kLineCopies);
 }
 
 void MeshPainter::DrawDepth(const MeshDraw& draw) {

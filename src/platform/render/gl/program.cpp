@@ -11,7 +11,7 @@ constexpr const char* kFeatureMacros[] = {"TEXTURED",  "SHADOWED", "WIDE_SHADOW_
                                           "UPGRADE",   "INERTIA",  "FIRE"};
 constexpr const char* kUniformNames[] = {"toClip",  "toWorld", "normalToWorld", "tint", "uvTransform",
                                          "shade",   "surface", "rim",           "fill", "lastPose",
-                                         "inertia", "fire",    "across"};
+                                         "inertia", "fire",    "across",        "area", "maskPlace"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 constexpr int kLongestMessage = 2000;
@@ -74,6 +74,7 @@ Program::Variant Program::Build(unsigned features) const {
   glUniform1i(glGetUniformLocation(program, "picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowUnit);
   glUniform1i(glGetUniformLocation(program, "matCap"), kMatCapUnit);
+  glUniform1i(glGetUniformLocation(program, "mask"), kMaskUnit);
   for (size_t i = 0; i < variant.places.size(); ++i) {
     variant.places[i] = glGetUniformLocation(program, kUniformNames[i]);
   }

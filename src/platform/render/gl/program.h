@@ -38,6 +38,8 @@ enum class Uniform {
   Inertia,
   Fire,
   Across,
+  Area,
+  MaskPlace,
   Count
 };
 
