@@ -69,18 +69,18 @@ void CameraPainter::Gather(const DrawQueue::Entry& entry) {
   seeThrough_.push_back({.key = {0, entry.order, 0, -depth}, .entry = &entry});
 }
 
-void CameraPainter::PaintShadows() {
-  if (!shadows_) shadows_ = DrawShadowMap();
+void CameraPainter::Prepare() {
+  if (shadows_) return;
+  GatherAll();
+  shadows_ = DrawShadowMap();
 }
 
 void CameraPainter::Paint(GLuint framebuffer) {
-  PaintShadows();
+  Prepare();
   const ShadowMap* shadows = *shadows_;
   // Switching away from the shadow map sets it drawing; a software renderer draws it on other threads
-  // meanwhile, and the first mesh that reads it waits for it, so what needs no driver comes in between.
+  // meanwhile, and the first mesh that reads it waits for it.
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  GatherAll();
-  PrepareOutlines(framebuffer);
   glViewport(0, 0, view_.pixels.x, view_.pixels.y);
   Clear();
   LayDepth();
@@ -96,30 +96,34 @@ void CameraPainter::Paint(GLuint framebuffer) {
   device_.outlines.Draw();
 }
 
-void CameraPainter::PrepareOutlines(GLuint framebuffer) {
+std::vector<MeshDraw> CameraPainter::Outlined() const {
   std::vector<MeshDraw> outlined;
   for (const std::vector<Item>* items : {&solids_, &seeThrough_}) {
     for (const Item& item : *items) {
       if (item.mesh.mesh && OutlineBit(*item.mesh.material) != 0) outlined.push_back(item.mesh);
     }
   }
-  device_.outlines.Prepare(view_, outlined, framebuffer);
+  return outlined;
 }
 
+// With the mask of the outlines, which shares its texture and is drawn along with it.
 const ShadowMap* CameraPainter::DrawShadowMap() {
-  if (lighting_.shadowDistance <= 0) return nullptr;
-  device_.shadows.Aim(view_, lighting_);
-  const Frustum reach = device_.shadows.Reach();
+  const bool outlined = device_.outlines.Prepare(view_, Outlined(), device_.shadows);
   std::vector<MeshDraw> casters;
-  for (const Ref<Renderer>& renderer : Running<Renderer>::All()) {
-    if (camera_.cullingMask.Contains(renderer->node->Layer()) && renderer->CastsShadows() &&
-        reach.Touches(renderer->WorldBounds())) {
-      renderer->AddMeshes(casters);
+  if (lighting_.shadowDistance > 0) {
+    device_.shadows.Aim(view_, lighting_);
+    const Frustum reach = device_.shadows.Reach();
+    for (const Ref<Renderer>& renderer : Running<Renderer>::All()) {
+      if (camera_.cullingMask.Contains(renderer->node->Layer()) && renderer->CastsShadows() &&
+          reach.Touches(renderer->WorldBounds())) {
+        renderer->AddMeshes(casters);
+      }
     }
   }
-  if (casters.empty()) return nullptr;
+  if (casters.empty() && !outlined) return nullptr;
   device_.shadows.Draw(casters);
-  return &device_.shadows;
+  if (outlined) device_.outlines.DrawMask(view_);
+  return casters.empty() ? nullptr : &device_.shadows;
 }
 
 void CameraPainter::Clear() {

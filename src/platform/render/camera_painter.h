@@ -18,8 +18,9 @@ class CameraPainter {
  public:
   CameraPainter(const Camera& camera, const DrawQueue& queue);
 
-  // Draws the shadow map, unless Paint has done so already; it needs no framebuffer.
-  void PaintShadows();
+  // Gathers what the camera sees, and draws the shadow map and the outlines' mask, which its scene reads,
+  // unless Paint has done so already; it needs no framebuffer.
+  void Prepare();
   void Paint(GLuint framebuffer);
 
  private:
@@ -44,8 +45,8 @@ class CameraPainter {
   void Gather(const Renderer& renderer);
   void Gather(const DrawQueue::Entry& entry);
   const ShadowMap* DrawShadowMap();
-  // Before the scene, while no framebuffer has any of it.
-  void PrepareOutlines(GLuint framebuffer);
+  // The meshes that wear an outline, among those gathered.
+  std::vector<MeshDraw> Outlined() const;
   void Clear();
   void LayDepth();
   void PaintSky();

@@ -80,7 +80,7 @@ void PaintScreenCameras(GLuint framebuffer, bool smooth, const DrawQueue& queue,
                         const std::function<void()>& beforeWindow) {
   const std::vector<Ref<Camera>> cameras = ScreenCameras();
   std::optional<CameraPainter> first;
-  if (!cameras.empty()) first.emplace(*cameras.front(), queue).PaintShadows();
+  if (!cameras.empty()) first.emplace(*cameras.front(), queue).Prepare();
   if (beforeWindow) beforeWindow();
   BindAndClear(framebuffer, kBlack);
   if (!first) return;

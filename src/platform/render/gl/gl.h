@@ -98,11 +98,4 @@ inline GlObject GlMakeSampler(GLint minification, GLint wrap) {
   return sampler;
 }
 
-// For textures that are read texel by texel, such as depth, which drivers need not filter.
-inline GlObject GlMakePointwiseSampler() {
-  GlObject sampler = GlMakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  return sampler;
-}
-
 }  // namespace karvoss

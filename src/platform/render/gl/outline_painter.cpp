@@ -9,18 +9,18 @@ namespace karvoss {
 namespace {
 
 constexpr float kTiny = 1e-4f;
-// The mask grows by this many pixels at a time, and never shrinks, so that it is seldom made anew.
-constexpr int kMaskStep = 256;
 
 bool Outlined(const Material& material) {
   return material.HasKeyword("USE_OUTLINE") && material.GetFloat("_OutlineWidth") > 0 &&
          material.GetColor("_OutlineColor").a > 0;
 }
 
-int MaxTextureSize() {
-  GLint size = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-  return size;
+// Reads 1 where the mask holds a mesh and 0 where it is clear, blended between texels as a filter blends.
+GlObject MakeCoverageSampler() {
+  GlObject sampler = GlMakeSampler(GL_LINEAR, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler.Name(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glSamplerParameteri(sampler.Name(), GL_TEXTURE_COMPARE_FUNC, GL_GREATER);
+  return sampler;
 }
 
 // Whether the bound framebuffer has samples, whose edges the line then smooths as a mesh's are.
@@ -38,21 +38,19 @@ GLuint OutlineBit(const Material& material) {
 }
 
 OutlinePainter::OutlinePainter()
-    : widest_(MaxTextureSize()),
-      depth_(kDepthVertexText, kDepthFragmentText),
+    : depth_(kDepthVertexText, kDepthFragmentText),
       line_(kOutlineVertexText, kOutlineFragmentText),
-      pointwise_(GlMakePointwiseSampler()) {}
+      reading_(MakeCoverageSampler()) {}
 
-void OutlinePainter::Prepare(const View& view, std::span<const MeshDraw> draws, GLuint framebuffer) {
+bool OutlinePainter::Prepare(const View& view, std::span<const MeshDraw> draws, ShadowMap& into) {
   lines_.clear();
+  mask_ = &into;
   pixels_ = view.pixels;
   Gather(draws);
   for (Line& line : lines_) Measure(line, view);
   std::erase_if(lines_, [](const Line& line) { return glm::any(glm::lessThanEqual(line.high, line.low)); });
-  if (lines_.empty()) return;
-  Lay();
-  DrawMask(view);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (!lines_.empty()) Lay(into);
+  return !lines_.empty();
 }
 
 void OutlinePainter::Gather(std::span<const MeshDraw> draws) {
@@ -82,6 +80,7 @@ void OutlinePainter::Measure(Line& line, const View& view) {
   line.reach = static_cast<int>(std::ceil(std::max(Length(right), Length(up)))) + 1;
 
   Vec2 low{kInfinity}, high{-kInfinity};
+  line.depth = 1;
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 place{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                      corner & 4 ? bounds.max.z : bounds.min.z};
@@ -90,46 +89,47 @@ void OutlinePainter::Measure(Line& line, const View& view) {
     if (clip.w < kTiny) {
       low = {0, 0};
       high = view.pixels;
+      line.depth = -1;
       break;
     }
-    const Vec2 pixel = (Vec2(clip) / clip.w + 1.f) * half;
-    low = glm::min(low, pixel);
-    high = glm::max(high, pixel);
+    low = glm::min(low, (Vec2(clip) / clip.w + 1.f) * half);
+    high = glm::max(high, (Vec2(clip) / clip.w + 1.f) * half);
+    line.depth = std::max(std::min(line.depth, clip.z / clip.w), -1.f);
   }
   line.low = glm::max(glm::ivec2(glm::floor(low)) - line.reach, glm::ivec2(0));
   line.high = glm::min(glm::ivec2(glm::ceil(high)) + line.reach, glm::ivec2(view.pixels));
 }
 
-// Each line has a rectangle of the mask of its own, in rows, with room all round for what it reads.
-void OutlinePainter::Lay() {
-  glm::ivec2 at{0, 0};
-  maskUsed_ = {0, 0};
+// Each line has a rectangle of the room of its own, in rows as wide as the texture can be, with room all
+// round for what it reads. A line for which the texture has no room goes without.
+void OutlinePainter::Lay(ShadowMap& into) {
+  GLint widest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &widest);
+  glm::ivec2 at{0, 0}, used{0, 0};
   for (Line& line : lines_) {
-    const glm::ivec2 size = line.high - line.low + 2 * line.reach;
-    if (at.x > 0 && at.x + size.x > widest_) at = {0, maskUsed_.y};
+    const glm::ivec2 size = line.MaskSize();
+    if (at.x > 0 && at.x + size.x > widest) at = {0, used.y};
     line.inMask = at + line.reach;
     at.x += size.x;
-    maskUsed_ = glm::max(maskUsed_, at + glm::ivec2(0, size.y));
+    used = glm::max(used, at + glm::ivec2(0, size.y));
   }
-  const glm::ivec2 has = mask_ ? mask_.Size() : glm::ivec2(0);
-  if (glm::all(glm::lessThanEqual(maskUsed_, has))) return;
-  const glm::ivec2 steps = (maskUsed_ + kMaskStep - 1) / kMaskStep * kMaskStep;
-  mask_.Prepare(glm::min(glm::max(has, steps), glm::ivec2(widest_)), 0, Framebuffer::Holds::DepthTexture);
+  const glm::ivec2 room = into.Spare(used);
+  for (Line& line : lines_) line.inMask += room;
+  std::erase_if(lines_, [&](const Line& line) {
+    return glm::any(glm::greaterThan(line.inMask - line.reach + line.MaskSize(), into.TextureSize()));
+  });
 }
 
 // Each line's meshes as the view sees them, moved by whole pixels into its rectangle, so that they cover the
-// same pixels there as on the screen.
+// same pixels there as on the screen. Only depth is drawn, and the room was cleared with the map.
 void OutlinePainter::DrawMask(const View& view) {
-  glBindFramebuffer(GL_FRAMEBUFFER, mask_.Name());
   glEnable(GL_SCISSOR_TEST);
-  glScissor(0, 0, maskUsed_.x, maskUsed_.y);
   glDepthMask(GL_TRUE);
-  glDepthFunc(GL_LEQUAL);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  glDepthFunc(GL_ALWAYS);
   depth_.Use();
   for (const Line& line : lines_) {
     const glm::ivec2 corner = line.inMask - line.reach;
-    const glm::ivec2 size = line.high - line.low + 2 * line.reach;
+    const glm::ivec2 size = line.MaskSize();
     glScissor(corner.x, corner.y, size.x, size.y);
     const glm::ivec2 shift = line.inMask - line.low;
     glViewport(shift.x, shift.y, static_cast<GLsizei>(view.pixels.x), static_cast<GLsizei>(view.pixels.y));
@@ -139,6 +139,7 @@ void OutlinePainter::DrawMask(const View& view) {
       GpuMesh::Draw(*draw.mesh);
     }
   }
+  glDepthFunc(GL_LEQUAL);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -153,8 +154,9 @@ void OutlinePainter::Draw() {
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  glDepthMask(GL_TRUE);
-  GlBindTexture(kMaskUnit, mask_.ColorTexture(), pointwise_);
+  // Neither depth nor stencil is written, so that a driver may test both before it works out a pixel.
+  glDepthMask(GL_FALSE);
+  GlBindTexture(kMaskUnit, mask_->Texture(), reading_);
   line_.Use();
   glBindVertexArray(layout_.Name());
   for (const Line& line : lines_) DrawLine(line, smooth);
@@ -162,6 +164,7 @@ void OutlinePainter::Draw() {
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
   glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
   lines_.clear();
 }
 
@@ -174,7 +177,8 @@ void OutlinePainter::DrawLine(const Line& line, bool smooth) const {
   const Vec2 high = Vec2(line.high) / pixels_ * 2.f - 1.f;
   line_.Set(Uniform::Area, Vec4{low, high});
   line_.Set(Uniform::Across, line.across);
-  line_.Set(Uniform::MaskPlace, Vec4{Vec2(line.inMask - line.low), smooth ? 1.f / 256 : 0.5f, smooth});
+  line_.Set(Uniform::MaskPlace, Vec4{Vec2(line.inMask - line.low), 1.f / Vec2(mask_->TextureSize())});
+  line_.Set(Uniform::Drawn, Vec4{line.depth, smooth ? 1.f / 256 : 0.5f, smooth, 0});
   line_.Set(Uniform::Tint, line.color.Brightened(line.color.a).WithAlpha(1).ToVec4());
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   ++Device::Current().statistics.drawCalls;

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/render/gl/framebuffer.h"
 #include "platform/render/gl/program.h"
+#include "platform/render/gl/shadow_map.h"
 #include "platform/render/mesh_draw.h"
 #include "platform/render/view.h"
 
@@ -18,19 +18,23 @@ class Material;
 GLuint OutlineBit(const Material& material);
 
 // Lines of a flat colour and of a width in units around the silhouettes of the meshes whose materials ask for
-// one. Before the scene, those meshes are drawn once more into a mask of their depth; after it, a rectangle
-// around them reads the mask a little way off every pixel, all round, and takes the line's colour where it
-// finds them and the stencil is not marked. On a software renderer that costs far less than drawing shifted
-// copies of the meshes, whose vertices are all worked out on the thread that the frame waits on.
+// one. Before the scene, those meshes are drawn once more, into a mask of where they lie that shares the
+// shadow map's texture; after it, a rectangle around them reads the mask a little way off each pixel, all
+// round, and takes the line's colour where it finds them and the stencil is not marked. On a software
+// renderer that costs far less than drawing shifted copies of the meshes, whose vertices are all worked out
+// on the thread that the frame waits on.
 class OutlinePainter {
  public:
   OutlinePainter();
 
-  // Of the draws, those with an outline go into the mask; then `framebuffer`, whose scene they belong to, is
-  // bound again. It switches no target in the middle of a scene, which would hold up a software renderer.
-  void Prepare(const View& view, std::span<const MeshDraw> draws, GLuint framebuffer);
+  // Of the draws, those with an outline are gathered into lines, which take room in the texture of `into`:
+  // so before its map is drawn. Returns whether there are any.
+  bool Prepare(const View& view, std::span<const MeshDraw> draws, ShadowMap& into);
+  // Into the framebuffer of the map, which is bound, once the map has been drawn there.
+  void DrawMask(const View& view);
   // The lines, over the bound framebuffer, after everything else: a line that shows through is drawn over all
-  // that stands in front of its meshes, and the others are hidden with them.
+  // that stands in front of its meshes, and the others are hidden by what stands in front of the nearest
+  // corner of their box. They leave depth as it is.
   void Draw();
 
  private:
@@ -41,27 +45,28 @@ class OutlinePainter {
     float width = 0;
     std::vector<MeshDraw> draws;
     Vec4 across;          // The width along the view's right (xy) and up (zw), in pixels.
+    float depth = 0;      // Of the nearest corner of the meshes' box, in clip space.
     int reach = 0;        // How many pixels beyond the meshes' box the line and what it reads lie at most.
     glm::ivec2 low{};     // The pixels that the line may take, on the screen.
     glm::ivec2 high{};    // Past them.
-    glm::ivec2 inMask{};  // Where `low` lies in the mask.
+    glm::ivec2 inMask{};  // Where `low` lies in the texture.
+
+    // Of its rectangle of the texture.
+    glm::ivec2 MaskSize() const { return high - low + 2 * reach; }
   };
 
   void Gather(std::span<const MeshDraw> draws);
   static void Measure(Line& line, const View& view);
-  void Lay();
-  void DrawMask(const View& view);
+  void Lay(ShadowMap& into);
   void DrawLine(const Line& line, bool smooth) const;
 
-  const int widest_;  // Of a texture.
-  Vec2 pixels_{};     // Of the view.
+  Vec2 pixels_{};  // Of the view.
   std::vector<Line> lines_;
-  glm::ivec2 maskUsed_{};
-  Framebuffer mask_;
+  const ShadowMap* mask_ = nullptr;
   Program depth_;
   Program line_;
   GlObject layout_ = GlObject::NewVertexArray();
-  GlObject pointwise_;
+  GlObject reading_;
 };
 
 }  // namespace karvoss

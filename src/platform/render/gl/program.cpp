@@ -9,9 +9,9 @@ namespace {
 constexpr const char* kFeatureMacros[] = {"TEXTURED",  "SHADOWED", "WIDE_SHADOW_FILTER",
                                           "POINT_LIT", "MAT_CAP",  "HOLOGRAM",
                                           "UPGRADE",   "INERTIA",  "FIRE"};
-constexpr const char* kUniformNames[] = {"toClip",  "toWorld", "normalToWorld", "tint", "uvTransform",
-                                         "shade",   "surface", "rim",           "fill", "lastPose",
-                                         "inertia", "fire",    "across",        "area", "maskPlace"};
+constexpr const char* kUniformNames[] = {
+    "toClip", "toWorld",  "normalToWorld", "tint", "uvTransform", "shade", "surface",   "rim",
+    "fill",   "lastPose", "inertia",       "fire", "across",      "area",  "maskPlace", "drawn"};
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 constexpr int kLongestMessage = 2000;

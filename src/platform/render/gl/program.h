@@ -40,6 +40,7 @@ enum class Uniform {
   Across,
   Area,
   MaskPlace,
+  Drawn,
   Count
 };
 

@@ -44,6 +44,12 @@ void main() {
 
 constexpr int kLongestName = 128;
 
+GlObject MakePointwiseSampler() {
+  GlObject sampler = GlMakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return sampler;
+}
+
 void SetBlend(Blend blend) {
   GlSwitch(GL_BLEND, blend != Blend::Opaque);
   glBlendFunc(GL_ONE, blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
@@ -64,7 +70,7 @@ void RestoreState() {
 
 }  // namespace
 
-ScreenPainter::ScreenPainter() : pointwise_(GlMakePointwiseSampler()) {}
+ScreenPainter::ScreenPainter() : pointwise_(MakePointwiseSampler()) {}
 
 const ScreenPainter::Built& ScreenPainter::Build(const ScreenShader& shader) {
   if (const auto found = built_.find(shader.Text()); found != built_.end()) return found->second;

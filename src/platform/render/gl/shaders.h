@@ -202,51 +202,40 @@ void main() {}
 
 // A rectangle over the pixels that a line around meshes may take (see OutlinePainter).
 inline constexpr std::string_view kOutlineVertexText = R"(
-uniform vec4 area;  // in clip space: left, bottom, right, top
+uniform vec4 area;   // in clip space: left, bottom, right, top
+uniform vec4 drawn;  // x: the depth in clip space
 void main() {
   vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
-  gl_Position = vec4(mix(area.xy, area.zw, corner), 0.0, 1.0);
+  gl_Position = vec4(mix(area.xy, area.zw, corner), drawn.x, 1.0);
 }
 )";
 
 // A pixel takes the line where the meshes lie the line's width away from it, in any of kLooks ways around.
 inline constexpr std::string_view kOutlineFragmentText = R"(
-uniform highp sampler2D mask;  // the depth of the meshes that wear the line, 1 where there are none
+// Where the meshes that wear the line lie: read with a comparison, as a filter blends it, it tells how much of
+// a pixel's worth around a point they cover, so that a line whose width is no whole number of pixels keeps it.
+uniform highp sampler2DShadow mask;
 uniform vec4 tint;
 uniform vec4 across;     // the line's width along the view's right (xy) and up (zw), in pixels
-uniform vec4 maskPlace;  // xy: from the screen's pixels to the mask's; z: the least share of a pixel that
-                         // takes the line; w: 1 where that share is the pixel's share of samples
+uniform vec4 maskPlace;  // xy: from the screen's pixels to the mask's; zw: 1 / the mask's size
+uniform vec4 drawn;      // y: the least share of a pixel that takes the line; z: 1 where that share is the
+                         // share of its samples that do
 out vec4 result;
 
 // Enough that the line keeps nearly its whole width all round a shape (0.97 of it where it is least), and that
 // no part of a shape thicker than half that width slips between two of them. The first is straight right.
 const int kLooks = 12;
 
-// How much of the meshes lies at the point, blended from the four texels around it as a filter would blend
-// them, so that a line whose width is no whole number of pixels keeps it. `nearest` takes their nearest depth.
-float Covered(vec2 point, inout float nearest) {
-  vec2 from = point - 0.5;
-  ivec2 texel = ivec2(floor(from));
-  vec2 part = from - floor(from);
-  vec4 depths = vec4(texelFetch(mask, texel, 0).r, texelFetch(mask, texel + ivec2(1, 0), 0).r,
-                     texelFetch(mask, texel + ivec2(0, 1), 0).r, texelFetch(mask, texel + ivec2(1, 1), 0).r);
-  nearest = min(nearest, min(min(depths.x, depths.y), min(depths.z, depths.w)));
-  vec4 inside = vec4(lessThan(depths, vec4(1.0)));
-  vec2 column = mix(inside.xz, inside.yw, part.x);
-  return mix(column.x, column.y, part.y);
-}
-
 void main() {
   vec2 at = gl_FragCoord.xy + maskPlace.xy;
-  float nearest = 1.0;
   float covered = 0.0;
   for (int i = 0; i < kLooks; ++i) {
     float way = float(i) * 6.2831853 / float(kLooks);
-    covered = max(covered, Covered(at + cos(way) * across.xy + sin(way) * across.zw, nearest));
+    vec2 point = at + cos(way) * across.xy + sin(way) * across.zw;
+    covered = max(covered, texture(mask, vec3(point * maskPlace.zw, 1.0)));
   }
-  if (covered < maskPlace.z) discard;
-  gl_FragDepth = nearest;
-  result = vec4(tint.rgb, mix(1.0, covered, maskPlace.w));
+  if (covered < drawn.y) discard;
+  result = vec4(tint.rgb, mix(1.0, covered, drawn.z));
 }
 )";
 

@@ -11,15 +11,40 @@ namespace {
 // How far towards the sun, beyond the view, things still throw their shadows into it.
 constexpr float kCasterMargin = 60;
 constexpr float kSizeStepsPerDoubling = 6;
+// Rows between the map and the room above it, cleared, so that a filter reading just past the map's edge
+// finds nothing there that throws a shadow.
+constexpr int kGap = 2;
+// The room grows by this much at a time, and never shrinks, so that the texture is seldom made anew.
+constexpr int kRoomStep = 128;
+
+int MaxTextureSize() {
+  GLint size = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+  return size;
+}
 
 }  // namespace
 
 ShadowMap::ShadowMap(int size) : size_(size), program_(kDepthVertexText, kDepthFragmentText) {
+  MakeTexture({size, size});
+  glSamplerParameteri(sampler_.Name(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void ShadowMap::MakeTexture(glm::ivec2 size) {
+  textureSize_ = size;
+  depth_ = GlObject::NewTexture();
   glBindTexture(GL_TEXTURE_2D, depth_.Name());
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size.x, size.y);
   glBindFramebuffer(GL_FRAMEBUFFER, buffer_.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Name(), 0);
-  glSamplerParameteri(sampler_.Name(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+glm::ivec2 ShadowMap::Spare(glm::ivec2 room) {
+  const glm::ivec2 at{0, size_ + kGap};
+  const glm::ivec2 needed = at + (room + kRoomStep - 1) / kRoomStep * kRoomStep;
+  if (glm::any(glm::greaterThan(at + room, textureSize_)))
+    MakeTexture(glm::min(glm::max(textureSize_, needed), glm::ivec2(MaxTextureSize())));
+  return at;
 }
 
 void ShadowMap::Aim(const View& view, const Lighting& lighting) {
@@ -43,6 +68,9 @@ void ShadowMap::Draw(std::span<const MeshDraw> casters) {
   glViewport(0, 0, size_, size_);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  // Nothing of the map spills into the room, where drivers that draw past the edges of the view would put it.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, size_, size_);
   glEnable(GL_CULL_FACE);
   program_.Use();
   for (const MeshDraw& caster : casters) {
@@ -52,11 +80,14 @@ void ShadowMap::Draw(std::span<const MeshDraw> casters) {
     program_.Set(Uniform::ToClip, toClip_ * caster.toWorld);
     GpuMesh::Draw(*caster.mesh);
   }
+  glDisable(GL_SCISSOR_TEST);
   GlBindTexture(kShadowUnit, depth_.Name(), sampler_);
 }
 
 Mat4 ShadowMap::ToMap() const {
-  return glm::scale(glm::translate(Mat4{1}, Vec3(0.5f)), Vec3(0.5f)) * toClip_;
+  const Vec2 share = static_cast<float>(size_) / Vec2(textureSize_);
+  return glm::scale(Mat4{1}, {share, 1}) * glm::scale(glm::translate(Mat4{1}, Vec3(0.5f)), Vec3(0.5f)) *
+         toClip_;
 }
 
 }  // namespace karvoss
