@@ -68,7 +68,7 @@ inline void GlSwitch(GLenum feature, bool on) { on ? glEnable(feature) : glDisab
 // The places that the shaders give to their inputs.
 enum VertexInput : GLuint { kPositionInput, kNormalInput, kUvInput, kColorInput, kFinishInput };
 // Screen shaders take the units from kScreenUnit on, one for each texture they read.
-enum TextureUnit : GLuint { kPictureUnit, kShadowUnit, kMatCapUnit, kMaskUnit, kScreenUnit };
+enum TextureUnit : GLuint { kPictureUnit, kShadowUnit, kMatCapUnit, kMaskUnit, kMaskDepthUnit, kScreenUnit };
 
 // Bytes are read as 0..1.
 inline void GlVertexInput(VertexInput input, int count, GLenum type, size_t stride, size_t offset) {

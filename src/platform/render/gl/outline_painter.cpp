@@ -23,6 +23,13 @@ GlObject MakeCoverageSampler() {
   return sampler;
 }
 
+// Reads depth as it is, which drivers need not filter.
+GlObject MakePointwiseSampler() {
+  GlObject sampler = GlMakeSampler(GL_NEAREST, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(sampler.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return sampler;
+}
+
 // Whether the bound framebuffer has samples, whose edges the line then smooths as a mesh's are.
 bool HasSamples() {
   GLint buffers = 0;
@@ -40,7 +47,8 @@ GLuint OutlineBit(const Material& material) {
 OutlinePainter::OutlinePainter()
     : depth_(kDepthVertexText, kDepthFragmentText),
       line_(kOutlineVertexText, kOutlineFragmentText),
-      reading_(MakeCoverageSampler()) {}
+      coverage_(MakeCoverageSampler()),
+      pointwise_(MakePointwiseSampler()) {}
 
 bool OutlinePainter::Prepare(const View& view, std::span<const MeshDraw> draws, ShadowMap& into) {
   lines_.clear();
@@ -121,11 +129,11 @@ void OutlinePainter::Lay(ShadowMap& into) {
 }
 
 // Each line's meshes as the view sees them, moved by whole pixels into its rectangle, so that they cover the
-// same pixels there as on the screen. Only depth is drawn, and the room was cleared with the map.
+// same pixels there as on the screen. Only depth is drawn, the nearest, and the room was cleared with the
+// map.
 void OutlinePainter::DrawMask(const View& view) {
   glEnable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glDepthFunc(GL_ALWAYS);
   depth_.Use();
   for (const Line& line : lines_) {
     const glm::ivec2 corner = line.inMask - line.reach;
@@ -139,7 +147,6 @@ void OutlinePainter::DrawMask(const View& view) {
       GpuMesh::Draw(*draw.mesh);
     }
   }
-  glDepthFunc(GL_LEQUAL);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -154,10 +161,11 @@ void OutlinePainter::Draw() {
   glEnable(GL_STENCIL_TEST);
   glStencilMask(0);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  // Neither depth nor stencil is written, so that a driver may test both before it works out a pixel.
+  // Neither depth nor stencil is written, so that a driver may test both before it works out a pixel of a
+  // line that shows through. Others are tested at the depth of their meshes, which the pixel works out.
   glDepthMask(GL_FALSE);
-  GlBindTexture(kMaskUnit, mask_->Texture(), reading_);
-  line_.Use();
+  GlBindTexture(kMaskUnit, mask_->Texture(), coverage_);
+  GlBindTexture(kMaskDepthUnit, mask_->Texture(), pointwise_);
   glBindVertexArray(layout_.Name());
   for (const Line& line : lines_) DrawLine(line, smooth);
   glStencilMask(0xFF);
@@ -170,9 +178,11 @@ void OutlinePainter::Draw() {
 
 // Without samples a pixel takes the line where the meshes would cover at least half of it; with them, as
 // much of it as they would cover.
-void OutlinePainter::DrawLine(const Line& line, bool smooth) const {
+void OutlinePainter::DrawLine(const Line& line, bool smooth) {
+  const bool through = line.bit == 1;
   glStencilFunc(GL_EQUAL, 0, line.bit);
-  glDepthFunc(line.bit == 1 ? GL_ALWAYS : GL_LEQUAL);
+  glDepthFunc(through ? GL_ALWAYS : GL_LEQUAL);
+  line_.Use(through ? 0 : kDepthTested);
   const Vec2 low = Vec2(line.low) / pixels_ * 2.f - 1.f;
   const Vec2 high = Vec2(line.high) / pixels_ * 2.f - 1.f;
   line_.Set(Uniform::Area, Vec4{low, high});

@@ -33,8 +33,8 @@ class OutlinePainter {
   // Into the framebuffer of the map, which is bound, once the map has been drawn there.
   void DrawMask(const View& view);
   // The lines, over the bound framebuffer, after everything else: a line that shows through is drawn over all
-  // that stands in front of its meshes, and the others are hidden by what stands in front of the nearest
-  // corner of their box. They leave depth as it is.
+  // that stands in front of its meshes, and the others are hidden, as their meshes are, by what stands in
+  // front. They leave depth as it is.
   void Draw();
 
  private:
@@ -58,7 +58,7 @@ class OutlinePainter {
   void Gather(std::span<const MeshDraw> draws);
   static void Measure(Line& line, const View& view);
   void Lay(ShadowMap& into);
-  void DrawLine(const Line& line, bool smooth) const;
+  void DrawLine(const Line& line, bool smooth);
 
   Vec2 pixels_{};  // Of the view.
   std::vector<Line> lines_;
@@ -66,7 +66,8 @@ class OutlinePainter {
   Program depth_;
   Program line_;
   GlObject layout_ = GlObject::NewVertexArray();
-  GlObject reading_;
+  GlObject coverage_;
+  GlObject pointwise_;
 };
 
 }  // namespace karvoss

@@ -6,9 +6,9 @@
 namespace karvoss {
 namespace {
 
-constexpr const char* kFeatureMacros[] = {"TEXTURED",  "SHADOWED", "WIDE_SHADOW_FILTER",
-                                          "POINT_LIT", "MAT_CAP",  "HOLOGRAM",
-                                          "UPGRADE",   "INERTIA",  "FIRE"};
+constexpr const char* kFeatureMacros[] = {
+    "TEXTURED", "SHADOWED", "WIDE_SHADOW_FILTER", "POINT_LIT", "MAT_CAP", "HOLOGRAM", "UPGRADE",
+    "INERTIA",  "FIRE",     "DEPTH_TESTED"};
 constexpr const char* kUniformNames[] = {
     "toClip", "toWorld",  "normalToWorld", "tint", "uvTransform", "shade", "surface",   "rim",
     "fill",   "lastPose", "inertia",       "fire", "across",      "area",  "maskPlace", "drawn"};
@@ -75,6 +75,7 @@ Program::Variant Program::Build(unsigned features) const {
   glUniform1i(glGetUniformLocation(program, "shadowMap"), kShadowUnit);
   glUniform1i(glGetUniformLocation(program, "matCap"), kMatCapUnit);
   glUniform1i(glGetUniformLocation(program, "mask"), kMaskUnit);
+  glUniform1i(glGetUniformLocation(program, "maskDepth"), kMaskDepthUnit);
   for (size_t i = 0; i < variant.places.size(); ++i) {
     variant.places[i] = glGetUniformLocation(program, kUniformNames[i]);
   }

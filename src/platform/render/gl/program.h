@@ -22,6 +22,7 @@ enum ShaderFeature : unsigned {
   kUpgrade = 1 << 6,
   kInertia = 1 << 7,
   kFire = 1 << 8,
+  kDepthTested = 1 << 9,
 };
 
 enum class Uniform {

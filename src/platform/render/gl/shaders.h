@@ -215,6 +215,9 @@ inline constexpr std::string_view kOutlineFragmentText = R"(
 // Where the meshes that wear the line lie: read with a comparison, as a filter blends it, it tells how much of
 // a pixel's worth around a point they cover, so that a line whose width is no whole number of pixels keeps it.
 uniform highp sampler2DShadow mask;
+#ifdef DEPTH_TESTED
+uniform highp sampler2D maskDepth;  // the same, as it is: the depth of the meshes, 1 where there are none
+#endif
 uniform vec4 tint;
 uniform vec4 across;     // the line's width along the view's right (xy) and up (zw), in pixels
 uniform vec4 maskPlace;  // xy: from the screen's pixels to the mask's; zw: 1 / the mask's size
@@ -229,12 +232,22 @@ const int kLooks = 12;
 void main() {
   vec2 at = gl_FragCoord.xy + maskPlace.xy;
   float covered = 0.0;
+  vec2 found = at;
   for (int i = 0; i < kLooks; ++i) {
     float way = float(i) * 6.2831853 / float(kLooks);
     vec2 point = at + cos(way) * across.xy + sin(way) * across.zw;
-    covered = max(covered, texture(mask, vec3(point * maskPlace.zw, 1.0)));
+    float here = texture(mask, vec3(point * maskPlace.zw, 1.0));
+    if (here > covered) found = point;
+    covered = max(covered, here);
   }
   if (covered < drawn.y) discard;
+#ifdef DEPTH_TESTED
+  // The depth of the meshes where they are found the most, as a copy of them shifted there would have it: the
+  // nearest of the texels that were blended there, of which one at least holds them.
+  ivec2 texel = ivec2(floor(found - 0.5));
+  gl_FragDepth = min(min(texelFetch(maskDepth, texel, 0).r, texelFetch(maskDepth, texel + ivec2(1, 0), 0).r),
+                     min(texelFetch(maskDepth, texel + ivec2(0, 1), 0).r, texelFetch(maskDepth, texel + 1, 0).r));
+#endif
   result = vec4(tint.rgb, mix(1.0, covered, drawn.z));
 }
 )";
