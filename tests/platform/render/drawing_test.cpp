@@ -145,6 +145,44 @@ TEST_F(Drawing, EveryShaderDrawsAndLooksDifferent) {
   }
 }
 
+// Lines 0.5 units wide, 5 pixels, around a block on each side of the view, and a block in front of the right
+// edge of each. Each is read in the middle of its width, where smoothing changes nothing.
+TEST_F(Drawing, AnOutlineRunsAroundItsMeshAndShowsThroughWhatStandsInFrontOnlyWhenAsked) {
+  constexpr Color kYellow{1, 1, 0};
+  const auto outlined = [](Vec3 place, Color line, bool through) {
+    Material& material = Block(place, kRed)->Get<MeshRenderer>()->OwnMaterial();
+    material.SetKeyword("USE_OUTLINE", true);
+    material.SetKeyword("OUTLINE_THROUGH", through);
+    material.SetColor("_OutlineColor", line);
+    material.SetFloat("_OutlineWidth", 0.5f);
+  };
+  outlined({-3, 0, 0}, kGreen, true);
+  outlined({3, 0, 0}, kYellow, false);
+  Block({-1, 0, -3}, kBlue);
+  Block({5, 0, -3}, kBlue);
+  const auto check = [&] {
+    EXPECT_THAT(At({-3, 0, 0}), Looks(kRed)) << "none on the mesh";
+    EXPECT_THAT(At({-4.25f, 0, 0}), Looks(kGreen));
+    EXPECT_THAT(At({-3, 1.25f, 0}), Looks(kGreen));
+    EXPECT_THAT(At({-4.15f, -1.15f, 0}), Looks(kGreen)) << "round a corner";
+    EXPECT_THAT(At({-4.8f, 0, 0}), testing::Not(Looks(kGreen))) << "no wider than asked";
+    EXPECT_THAT(At({-1.75f, 0, 0}), Looks(kGreen)) << "over the block in front";
+    EXPECT_THAT(At({1.75f, 0, 0}), Looks(kYellow));
+    EXPECT_THAT(At({3, -1.25f, 0}), Looks(kYellow));
+    EXPECT_THAT(At({4.25f, 0, 0}), Looks(kBlue)) << "hidden by the block in front";
+  };
+  // The mask that the lines read shares the shadow map's texture, and is drawn without it too.
+  for (const bool shadowed : {true, false}) {
+    if (!shadowed) Build(R"({"Environment": {"shadowDistance": 0}})");
+    for (const bool smooth : {false, true}) {
+      SCOPED_TRACE(fmt::format("shadowed {}, smooth {}", shadowed, smooth));
+      Graphics::SetSmoothing(smooth ? Graphics::Smoothing::On : Graphics::Smoothing::Off);
+      check();
+    }
+  }
+  Graphics::SetSmoothing(Graphics::Smoothing::Automatic);
+}
+
 TEST_F(Drawing, APhotoCanBeReadBackAndAssetsSurviveANewContext) {
   Block({0, 3, 0}, kRed);
   Graphics::DrawFrame();
