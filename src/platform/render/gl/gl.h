@@ -89,6 +89,13 @@ inline void GlBindTexture(TextureUnit unit, GLuint texture, const GlObject& samp
   glActiveTexture(GL_TEXTURE0);
 }
 
+// The widest and tallest texture that the driver makes.
+inline int GlMaxTextureSize() {
+  GLint size = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
+  return size;
+}
+
 inline GlObject GlMakeSampler(GLint minification, GLint wrap) {
   GlObject sampler = GlObject::NewSampler();
   glSamplerParameteri(sampler.Name(), GL_TEXTURE_MIN_FILTER, minification);

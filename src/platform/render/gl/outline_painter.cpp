@@ -111,8 +111,7 @@ void OutlinePainter::Measure(Line& line, const View& view) {
 // Each line has a rectangle of the room of its own, in rows as wide as the texture can be, with room all
 // round for what it reads. A line for which the texture has no room goes without.
 void OutlinePainter::Lay(ShadowMap& into) {
-  GLint widest = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &widest);
+  const int widest = GlMaxTextureSize();
   glm::ivec2 at{0, 0}, used{0, 0};
   for (Line& line : lines_) {
     const glm::ivec2 size = line.MaskSize();

@@ -17,12 +17,6 @@ constexpr int kGap = 2;
 // The room grows by this much at a time, and never shrinks, so that the texture is seldom made anew.
 constexpr int kRoomStep = 128;
 
-int MaxTextureSize() {
-  GLint size = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &size);
-  return size;
-}
-
 }  // namespace
 
 ShadowMap::ShadowMap(int size) : size_(size), program_(kDepthVertexText, kDepthFragmentText) {
@@ -43,7 +37,7 @@ glm::ivec2 ShadowMap::Spare(glm::ivec2 room) {
   const glm::ivec2 at{0, size_ + kGap};
   const glm::ivec2 needed = at + (room + kRoomStep - 1) / kRoomStep * kRoomStep;
   if (glm::any(glm::greaterThan(at + room, textureSize_)))
-    MakeTexture(glm::min(glm::max(textureSize_, needed), glm::ivec2(MaxTextureSize())));
+    MakeTexture(glm::min(glm::max(textureSize_, needed), glm::ivec2(GlMaxTextureSize())));
   return at;
 }
 
