@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 
 #include "platform/log/log.h"
 #include "platform/storage/files.h"
@@ -21,6 +22,18 @@ struct Damage : Failure {
 };
 
 using Row = std::vector<std::string>;
+
+std::string DamagedCopyName(int number) { return fmt::format(".damaged-{}", number); }
+
+// The number of a damaged copy as the store writes it, 1 or more without leading zeros; nothing for any other
+// name, which is left alone.
+std::optional<int> CopyNumber(std::string_view digits) {
+  int number = 0;
+  const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (status != std::errc() || end != digits.data() + digits.size() || number < 1 || digits.front() == '0')
+    return std::nullopt;
+  return number;
+}
 
 // Enough to go back a few damages, without a copy of the save for every one that there ever was.
 constexpr int kKeptDamagedCopies = 3;
@@ -179,7 +192,9 @@ void SettingsStore::SetDamagedFileAside(std::string_view reason) {
 // Numbered after the newest, so that the oldest go first when there are too many.
 fs::path SettingsStore::CopyAside(const fs::path& damaged) const {
   std::map<int, fs::path> copies = DamagedCopies();
-  const fs::path aside = Beside(fmt::format(".damaged-{}", copies.empty() ? 1 : copies.rbegin()->first + 1));
+  if (!copies.empty() && copies.rbegin()->first == std::numeric_limits<int>::max())
+    copies = Renumbered(copies);
+  const fs::path aside = Beside(DamagedCopyName(copies.empty() ? 1 : copies.rbegin()->first + 1));
   const std::optional<std::string> bytes = ReadWholeFile(damaged);
   if (!bytes) throw Failure("Cannot read {}: {}", damaged.string(), std::strerror(errno));
   WriteFileAtomically(aside, *bytes);
@@ -199,13 +214,27 @@ std::map<int, fs::path> SettingsStore::DamagedCopies() const {
   for (const fs::directory_entry& entry : fs::directory_iterator(Folder(), error)) {
     const std::string name = entry.path().filename().string();
     if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = std::string_view(name).substr(prefix.size());
-    int number = 0;
-    const auto [end, status] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (status == std::errc() && end == digits.data() + digits.size() && number > 0)
-      copies.emplace(number, entry.path());
+    if (const std::optional<int> number = CopyNumber(std::string_view(name).substr(prefix.size())))
+      copies.emplace(*number, entry.path());
   }
   return copies;
+}
+
+// The numbers run out only where someone has named a file so; the copies then take the first ones again, in
+// their order, journals and all.
+std::map<int, fs::path> SettingsStore::Renumbered(const std::map<int, fs::path>& copies) const {
+  std::map<int, fs::path> renumbered;
+  for (const auto& [number, copy] : copies) {
+    const int place = static_cast<int>(renumbered.size()) + 1;
+    const fs::path name = Beside(DamagedCopyName(place));
+    if (place != number) {
+      fs::rename(copy, name);
+      if (fs::exists(copy.string() + "-journal"))
+        fs::rename(copy.string() + "-journal", name.string() + "-journal");
+    }
+    renumbered.emplace(place, name);
+  }
+  return renumbered;
 }
 
 // The drafts of the file and its companions, which a write that was cut short leaves behind: links too.

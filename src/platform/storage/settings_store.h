@@ -60,6 +60,7 @@ class SettingsStore {
   void SetDamagedFileAside(std::string_view reason);
   std::filesystem::path CopyAside(const std::filesystem::path& damaged) const;
   std::map<int, std::filesystem::path> DamagedCopies() const;
+  std::map<int, std::filesystem::path> Renumbered(const std::map<int, std::filesystem::path>& copies) const;
   void RemoveDrafts() const;
   std::filesystem::path Folder() const;
   void WritePending();

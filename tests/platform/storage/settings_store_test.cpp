@@ -203,6 +203,44 @@ TEST_F(SettingsStoreTest, OnlyTheLastDamagedCopiesAndNoDraftsAreLeftBehind) {
   EXPECT_EQ(ReadWholeFile(target), "untouched");
 }
 
+// Names that someone else gave: the highest number there is, and ones that the store never writes.
+TEST_F(SettingsStoreTest, DamagedCopiesFollowTheNewestWhateverTheFolderHolds) {
+  Save("last");
+  const std::string planted = file_.string() + ".damaged-2147483647";
+  WriteFileAtomically(planted, "planted");
+  WriteFileAtomically(planted + "-journal", "planted journal");
+  const std::vector<std::string> foreign = {"abc", "", "+4", "007", "-1", "0", "99999999999", "5x"};
+  for (const std::string& suffix : foreign)
+    WriteFileAtomically(file_.string() + ".damaged-" + suffix, suffix);
+
+  const auto repair = [this](int damage) {
+    WriteFileAtomically(file_, fmt::format("rubbish {}", damage));
+    EXPECT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "last")));
+  };
+  repair(1);
+  // The planted copy goes first, as the oldest, journal and all.
+  EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-1"), "planted");
+  EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-1-journal"), "planted journal");
+  EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-2"), "rubbish 1");
+  repair(2);
+  repair(3);
+
+  std::vector<std::string> copies;
+  for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) {
+    if (const std::string name = entry.path().filename().string(); name.starts_with("test.db.damaged-"))
+      copies.push_back(name.substr(std::string_view("test.db.damaged-").size()));
+  }
+  std::vector<std::string> expected = foreign;
+  expected.insert(expected.end(), {"2", "3", "4"});
+  EXPECT_THAT(copies, testing::UnorderedElementsAreArray(expected));
+  for (int number = 2; number <= 4; ++number) {
+    EXPECT_EQ(ReadWholeFile(fmt::format("{}.damaged-{}", file_.string(), number)),
+              fmt::format("rubbish {}", number - 1));
+  }
+  for (const std::string& suffix : foreign)
+    EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-" + suffix), suffix);
+}
+
 TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
   Save("last");
   for (int round = 0; round < 40; ++round) {
