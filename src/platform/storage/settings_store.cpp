@@ -129,6 +129,7 @@ class SettingsStore::Database {
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   try {
     RemoveDrafts();
+    RemoveLinkedJournal();
     goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
     if (!fs::exists(file_) && fs::exists(Beside(".good"))) {
       Log::Warning("The save {} is missing; using the last good copy.", file_.string());
@@ -247,6 +248,17 @@ void SettingsStore::RemoveDrafts() const {
   }
 }
 
+// The database makes its journal itself, as a file, and refuses to go through a link at its name; so a link
+// there is no journal but something planted, which would stop every write. It goes as a draft does, and what
+// it points at is never made or written.
+void SettingsStore::RemoveLinkedJournal() const {
+  std::error_code error;
+  if (!fs::is_symlink(Beside("-journal"), error)) return;
+  Log::Warning("{} is a link, not a journal of the save; it is removed.", Beside("-journal").string());
+  // Should it stay, the write that follows fails and says so.
+  fs::remove(Beside("-journal"), error);
+}
+
 fs::path SettingsStore::Folder() const { return FolderOf(file_); }
 
 std::optional<std::string> SettingsStore::FromGoodCopy(std::string_view key) const {
@@ -304,6 +316,7 @@ bool SettingsStore::Flush() {
 }
 
 void SettingsStore::WritePending() {
+  RemoveLinkedJournal();
   database_->Run("BEGIN IMMEDIATE");
   for (const std::string& key : pending_) {
     if (const auto entry = values_.find(key); entry != values_.end()) {

@@ -241,6 +241,38 @@ TEST_F(SettingsStoreTest, DamagedCopiesFollowTheNewestWhateverTheFolderHolds) {
     EXPECT_EQ(ReadWholeFile(file_.string() + ".damaged-" + suffix), suffix);
 }
 
+// The database would not go through the link, and so could not write at all.
+TEST_F(SettingsStoreTest, ALinkAtTheJournalsNameGoesAndWhatItPointsAtIsNeverMadeOrWritten) {
+  Log::SetEcho(Log::Echo::Nothing);
+  const fs::path journal = file_.string() + "-journal";
+  const fs::path target = Profile::File("elsewhere");
+  const auto plant = [&](bool targetThere) {
+    fs::remove(target);
+    if (targetThere) WriteFileAtomically(target, "untouched");
+    fs::remove(journal);
+    fs::create_symlink(target, journal);
+  };
+  for (const bool targetThere : {false, true}) {
+    for (const bool whileOpen : {false, true}) {
+      const std::string road = fmt::format("{} target, planted {}", targetThere ? "a" : "no",
+                                           whileOpen ? "while the store is open" : "before it opens");
+      Save("old");
+      if (!whileOpen) plant(targetThere);
+      {
+        SettingsStore store(file_);
+        if (whileOpen) plant(targetThere);
+        store.Set("key", "new");
+        EXPECT_TRUE(store.Flush()) << road;
+      }
+      EXPECT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "new"))) << road;
+      EXPECT_FALSE(fs::is_symlink(journal)) << road;
+      EXPECT_EQ(ReadWholeFile(target), targetThere ? std::optional<std::string>("untouched") : std::nullopt)
+          << road;
+    }
+  }
+  EXPECT_THAT(log_, testing::Each(HasSubstr("is a link, not a journal")));
+}
+
 TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
   Save("last");
   for (int round = 0; round < 40; ++round) {
