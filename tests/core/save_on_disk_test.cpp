@@ -18,6 +18,7 @@
 #include "platform/storage/settings_store.h"
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_text.h"
+#include "support/held_file.h"
 #include "support/ordinary_user.h"
 
 namespace karvoss {
@@ -204,25 +205,12 @@ TEST_F(SaveOnDiskTest, AWriteThatIsRefusedIsToldToThePlayerOnceAndByWhatRefusedI
 
 TEST_F(SaveOnDiskTest, ASaveThatAnotherProgramHoldsIsToldAsSuch) {
   Launch();
-  int locked[2];
-  ASSERT_EQ(pipe(locked), 0);
-  const pid_t other = fork();
-  if (other == 0) {
-    const int file = open(file_.c_str(), O_RDWR);
-    struct flock whole{};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    if (fcntl(file, F_SETLK, &whole) == 0) (void)!write(locked[1], "", 1);
-    pause();
-  }
-  char byte;
-  ASSERT_EQ(read(locked[0], &byte, 1), 1);
-  ExpectError("could not be saved");
+  HeldFile other(file_);
+  ExpectError("could not be saved: another program is using the file");
   Earn(100);
   RunFor(1);
   EXPECT_THAT(Told(), HasSubstr("another program is using the file " + file_.string()));
-  kill(other, SIGKILL);
-  waitpid(other, nullptr, 0);
+  other.Release();
   RunFor(6);
   EXPECT_THAT(SettingsStore(file_).All().at(kShopKey), HasSubstr("<money>100</money>"));
 }

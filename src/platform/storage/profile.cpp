@@ -17,14 +17,54 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The nearest of the folder and those above it that is something on the disk, a link that points nowhere too.
+fs::path NearestThere(const fs::path& folder) {
+  std::error_code error;
+  fs::path there = folder;
+  while (!fs::exists(fs::symlink_status(there, error)) && there.has_relative_path())
+    there = there.parent_path();
+  return there;
+}
+
+// A link that points nowhere, or a file, where the folder or one above it goes, is named: the player made it,
+// and can mend it.
+[[noreturn]] void RefuseToMake(const fs::path& folder, const std::error_code& error) {
+  const fs::path there = NearestThere(folder);
+  std::error_code ignored;
+  if (fs::is_symlink(there, ignored) && !fs::exists(there, ignored)) {
+    throw Failure(
+        "The profile folder {} cannot be made: {} is a link to {}, which does not exist. Make that folder, "
+        "or "
+        "choose another with --profile.",
+        folder.string(), there.string(), fs::read_symlink(there, ignored).string());
+  }
+  if (fs::exists(there, ignored) && !fs::is_directory(there, ignored)) {
+    throw Failure(
+        "The profile folder {} cannot be made: {} is a file, not a folder. Choose another with --profile.",
+        folder.string(), there.string());
+  }
+  throw Failure("The profile folder {} cannot be made ({}); choose another with --profile.", folder.string(),
+                error.message());
+}
+
+[[noreturn]] void RefuseToLock(const fs::path& folder, const fs::path& lock, int error) {
+  if (error == EISDIR) {
+    throw Failure(
+        "The profile folder {} cannot be locked: its lock file {} is a folder. Remove that folder, or choose "
+        "another profile with --profile.",
+        folder.string(), lock.string());
+  }
+  throw Failure("The profile folder {} cannot be written ({}); choose another with --profile.",
+                folder.string(), std::strerror(error));
+}
+
 int OpenLockFile(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  const int file = error ? -1 : open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (file < 0) {
-    throw Failure("The profile folder {} cannot be written ({}); choose another with --profile.",
-                  folder.string(), error ? error.message() : std::strerror(errno));
-  }
+  if (error) RefuseToMake(folder, error);
+  const fs::path lock = folder / "lock";
+  const int file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file < 0) RefuseToLock(folder, lock, errno);
   return file;
 }
 

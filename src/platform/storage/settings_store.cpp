@@ -91,8 +91,11 @@ class SettingsStore::Database {
 
   void Require(int status) {
     if (status == SQLITE_OK) return;
-    const char* reason = sqlite3_errmsg(connection_.get());
     problem_ = ProblemOf(status);
+    // The database calls a file that another program holds "locked", which a player would take for the lock
+    // of a second game.
+    const std::string reason =
+        problem_ == Problem::InUse ? "another program is using the file" : sqlite3_errmsg(connection_.get());
     // The statements are fixed, so a plain error means that the table is not what it should be.
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR)
       throw Damage("{}", reason);

@@ -13,6 +13,7 @@
 #include "platform/storage/file_descriptor.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
+#include "support/held_file.h"
 #include "support/ordinary_user.h"
 
 namespace karvoss {
@@ -378,9 +379,53 @@ TEST(Profile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
   const FileDescriptor firstGame(open((folder / "lock").c_str(), O_RDWR));
   ASSERT_EQ(flock(firstGame.Number(), LOCK_EX | LOCK_NB), 0);
   EXPECT_THAT([&] { Profile::Open(folder); }, testing::ThrowsMessage<Failure>(HasSubstr("already running")));
-  EXPECT_THAT([&] { Profile::Open(folder / "lock/below"); },
-              testing::ThrowsMessage<Failure>(HasSubstr("cannot be written")));
   fs::remove_all(folder);
+}
+
+// Each refusal names what the player can mend, in the words that the game uses for it once it runs.
+TEST(Profile, ARefusalNamesWhatStandsInTheWay) {
+  Log::SetEcho(Log::Echo::Nothing);
+  const fs::path place = fs::temp_directory_path() / fmt::format("karvoss-refusal-test-{}", getpid());
+  const fs::path folder = place / "profile";
+  const std::string nowhere = (place / "nowhere").string();
+  const std::vector<std::tuple<std::string, std::function<void()>, fs::path, std::string>> cases = {
+      {"a lock file that is a folder", [&] { fs::create_directories(folder / "lock"); }, folder,
+       fmt::format("its lock file {} is a folder", (folder / "lock").string())},
+      {"a link that points nowhere", [&] { fs::create_symlink(nowhere, folder); }, folder,
+       fmt::format("{} is a link to {}, which does not exist", folder.string(), nowhere)},
+      {"a link that points nowhere, above the folder", [&] { fs::create_symlink(nowhere, folder); },
+       folder / "below", fmt::format("{} is a link to {}, which does not exist", folder.string(), nowhere)},
+      {"a file where the folder goes", [&] { WriteFileAtomically(folder, ""); }, folder / "below",
+       fmt::format("{} is a file, not a folder", folder.string())}};
+  for (const auto& [road, plant, profile, told] : cases) {
+    fs::remove_all(place);
+    fs::create_directories(place);
+    plant();
+    EXPECT_THAT([&] { Profile::Open(profile); }, testing::ThrowsMessage<Failure>(HasSubstr(told))) << road;
+  }
+
+  // Another program holds the save before the game starts, and then once it runs.
+  fs::remove_all(place);
+  Profile::Open(folder);
+  Profile::Close();
+  {
+    const HeldFile other(folder / "settings.db");
+    EXPECT_THAT(
+        [&] { Profile::Open(folder); },
+        testing::ThrowsMessage<Failure>(HasSubstr("cannot be opened (another program is using the file)")));
+  }
+  Profile::Open(folder);
+  Profile::Store().Set("key", "value");
+  {
+    const HeldFile other(folder / "settings.db");
+    std::vector<std::string> log;
+    const LogListener listener([&](const LogEntry& entry) { log.push_back(entry.message); });
+    EXPECT_FALSE(Profile::Store().Flush());
+    EXPECT_EQ(Profile::Store().LastProblem(), SettingsStore::Problem::InUse);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("could not be saved: another program is using the file")));
+  }
+  Profile::Close();
+  fs::remove_all(place);
 }
 
 }  // namespace
