@@ -271,7 +271,7 @@ TEST_F(SettingsStoreTest, ALinkAtTheJournalsNameGoesAndWhatItPointsAtIsNeverMade
           << road;
     }
   }
-  EXPECT_THAT(log_, testing::Each(HasSubstr("is a link, not a journal")));
+  EXPECT_THAT(log_, testing::AllOf(testing::SizeIs(4), testing::Each(HasSubstr("is a link, not a journal"))));
 }
 
 TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
