@@ -33,9 +33,8 @@ fs::path NearestThere(const fs::path& folder) {
   std::error_code ignored;
   if (fs::is_symlink(there, ignored) && !fs::exists(there, ignored)) {
     throw Failure(
-        "The profile folder {} cannot be made: {} is a link to {}, which does not exist. Make that folder, "
-        "or "
-        "choose another with --profile.",
+        "The profile folder {} cannot be made: {} is a link to {}, which does not exist. Make that "
+        "folder, or choose another with --profile.",
         folder.string(), there.string(), fs::read_symlink(there, ignored).string());
   }
   if (fs::exists(there, ignored) && !fs::is_directory(there, ignored)) {
