@@ -50,7 +50,7 @@ fs::path NearestThere(const fs::path& folder) {
   if (error == EISDIR) {
     throw Failure(
         "The profile folder {} cannot be locked: its lock file {} is a folder. Remove that folder, or choose "
-        "another profile with --profile.",
+        "another with --profile.",
         folder.string(), lock.string());
   }
   throw Failure("The profile folder {} cannot be written ({}); choose another with --profile.",
