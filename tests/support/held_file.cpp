@@ -19,7 +19,9 @@ HeldFile::HeldFile(const std::filesystem::path& file) {
     struct flock whole{};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
-    if (fcntl(held, F_SETLK, &whole) == 0) (void)!write(locked[1], "", 1);
+    // Ends at once when it cannot hold the file, so that the test does not wait for it.
+    if (fcntl(held, F_SETLK, &whole) != 0) _exit(1);
+    (void)!write(locked[1], "", 1);
     _exit(pause());
   }
   close(locked[1]);
