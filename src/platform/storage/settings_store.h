@@ -46,8 +46,9 @@ class SettingsStore {
   // a write replaces what could not be read. Returns the copy's name, or nothing when it cannot be made.
   std::optional<std::filesystem::path> KeepDamagedCopy();
   // What opening took, once, for whoever tells the player; None when asked again. StartedAfresh: the file and
-  // its good copy were both unreadable, so that what they held is lost.
-  Repair ReportRepair() { return std::exchange(unreportedRepair_, Repair::None); }
+  // its good copy were both unreadable, so that what they held is lost. A repair is noted in the file that it
+  // made, and told again by every store that opens the file until the first write after this answer.
+  Repair ReportRepair();
   // Whether the good copy was older than the file when the store opened, so that what was taken from it may
   // lack the last writes.
   bool GoodCopyWasBehind() const { return goodCopyWasBehind_; }
@@ -55,8 +56,12 @@ class SettingsStore {
  private:
   class Database;
 
+  void MakeFile();
   void Load();
-  void RestoreGoodCopy();
+  void TakeRepairNote();
+  void RestoreGoodCopy(Repair repair);
+  static std::string NewFile(Repair repair);
+  static std::string WithRepairNoted(const std::string& bytes, Repair repair);
   void SetDamagedFileAside(std::string_view reason);
   std::filesystem::path CopyAside(const std::filesystem::path& damaged) const;
   std::map<int, std::filesystem::path> DamagedCopies() const;
@@ -72,7 +77,6 @@ class SettingsStore {
   Values values_;
   std::set<std::string> pending_;
   bool triedGoodCopy_ = false;
-  bool startedAfresh_ = false;
   Repair unreportedRepair_ = Repair::None;
   bool goodCopyWasBehind_ = false;
   bool goodCopyBehind_ = false;

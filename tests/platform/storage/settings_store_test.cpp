@@ -13,6 +13,7 @@
 #include "platform/storage/file_descriptor.h"
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
+#include "support/kill_at_every_step.h"
 #include "support/ordinary_user.h"
 
 namespace karvoss {
@@ -218,6 +219,55 @@ TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
     kill(repairer, SIGKILL);
     waitpid(repairer, nullptr, 0);
     ASSERT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "last"))) << "round " << round;
+  }
+}
+
+// The start that mends the file, killed anywhere before what it did is told and written: the next start
+// finds the file as it was and mends it again, or mended and still to be told, never mended and silent.
+TEST_F(SettingsStoreTest, ARepairIsToldHoweverAKillEndsTheStartThatMadeIt) {
+  using enum SettingsStore::Repair;
+  const std::tuple<std::string, std::function<void()>, SettingsStore::Repair, std::string> damages[] = {
+      {"missing", [this] { fs::remove(file_); }, TakenFromGoodCopy, "last"},
+      {"damaged", [this] { WriteFileAtomically(file_, "rubbish"); }, MendedFromGoodCopy, "last"},
+      {"damaged, and its copy too",
+       [this] {
+         WriteFileAtomically(file_, "rubbish");
+         WriteFileAtomically(Good(), "more rubbish");
+       },
+       StartedAfresh, ""},
+      {"damaged, and its copy cut to nothing",
+       [this] {
+         WriteFileAtomically(file_, "rubbish");
+         WriteFileAtomically(Good(), "");
+       },
+       StartedAfresh, ""},
+      {"cut to nothing with no copy",
+       [this] {
+         WriteFileAtomically(file_, "");
+         fs::remove(Good());
+       },
+       StartedAfresh, ""}};
+  Log::SetEcho(Log::Echo::Nothing);
+  for (const auto& [damage, make, repair, value] : damages) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) fs::remove(entry);
+    Save("last");
+    make();
+    // As the game does: it tells the player, and writes what it told.
+    const auto start = [this] {
+      SettingsStore store(file_);
+      store.Set("told", std::to_string(static_cast<int>(store.ReportRepair())));
+      store.Flush();
+    };
+    const int steps = KillAtEveryStep(file_, start, [&](int step) {
+      SettingsStore next(file_);
+      const SettingsStore::Repair reported = next.ReportRepair();
+      const std::string told = next.All().contains("told") ? next.All().at("told") : "";
+      EXPECT_TRUE(reported == repair || told == std::to_string(static_cast<int>(repair)))
+          << damage << ", killed at step " << step;
+      EXPECT_THAT(reported, testing::AnyOf(repair, None)) << damage << ", killed at step " << step;
+      EXPECT_EQ(next.All().contains("key") ? next.All().at("key") : "", value) << damage << ", step " << step;
+    });
+    EXPECT_GT(steps, 3) << damage;
   }
 }
 
