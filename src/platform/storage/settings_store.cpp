@@ -325,6 +325,8 @@ SettingsStore::Repair SettingsStore::ReportRepair() {
 
 bool SettingsStore::Flush() {
   if (pending_.empty()) return true;
+  // Before the write, so that a kill between it and the copy leaves the copy known to be older.
+  MarkGoodCopyBehind();
   try {
     WritePending();
   } catch (const Failure& failure) {
@@ -370,14 +372,15 @@ void SettingsStore::RenewGoodCopy() {
   goodCopyBehind_ = static_cast<bool>(error);
 }
 
-// An empty file, which fits where the copy did not.
+// An empty file, which fits where the copy may not. It is not synced, as it is made before every write: the
+// database syncs the folder when it makes its journal, before the write, and that takes the name to the disk.
 void SettingsStore::MarkGoodCopyBehind() {
   if (goodCopyBehind_) return;
   try {
-    WriteFileAtomically(Beside(".stale"), "");
+    MakeEmptyFile(Beside(".stale"));
     goodCopyBehind_ = true;
   } catch (const Failure& failure) {
-    Log::Warning("{}", failure.what());
+    if (!std::exchange(markFailed_, true)) Log::Warning("{}", failure.what());
   }
 }
 

@@ -25,8 +25,8 @@ class SettingsStore {
   // FILE.good, the copy made after the last successful write, takes the place of a file that is missing or
   // damaged; a damaged one is kept as FILE.damaged-N, the last three of them. With neither readable the store
   // starts empty. Throws a Failure when the file cannot be used for any other reason, and then has changed
-  // nothing but the copies. FILE.stale says that the good copy could not be made after a write, and so is
-  // older than the file.
+  // nothing but the copies. FILE.stale is there from before a write until its good copy is made, so that a
+  // copy that a failure or a kill left older than the file is known to be.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 
@@ -81,6 +81,7 @@ class SettingsStore {
   bool goodCopyWasBehind_ = false;
   bool goodCopyBehind_ = false;
   bool goodCopyFailed_ = false;
+  bool markFailed_ = false;
   std::optional<std::filesystem::path> damagedCopy_;
   Problem problem_ = Problem::None;
 };

@@ -271,6 +271,35 @@ TEST_F(SettingsStoreTest, ARepairIsToldHoweverAKillEndsTheStartThatMadeIt) {
   }
 }
 
+// A kill after a write and before its good copy: a later mend from that copy says what it may lack.
+TEST_F(SettingsStoreTest, AMendFromACopyOlderThanTheLastWriteIsKnownWhereverAKillFell) {
+  Log::SetEcho(Log::Echo::Nothing);
+  Save("old");
+  const auto write = [this] {
+    SettingsStore store(file_);
+    store.Set("key", "new");
+    store.Flush();
+  };
+  struct Mend {
+    std::string written, mended;
+    bool behind;
+  };
+  const auto damageAndMend = [this] {
+    const std::string written = SettingsStore(file_).All().at("key");
+    WriteFileAtomically(file_, "rubbish");
+    const SettingsStore store(file_);
+    return Mend{written, store.All().at("key"), store.GoodCopyWasBehind()};
+  };
+  KillAtEveryStep(file_, write, [&](int step) {
+    const Mend mend = damageAndMend();
+    EXPECT_TRUE(mend.mended == mend.written || mend.behind)
+        << "killed at step " << step << ", having written " << mend.written;
+  });
+  const Mend mend = damageAndMend();
+  EXPECT_EQ(mend.mended, "new");
+  EXPECT_FALSE(mend.behind) << "once the copy is made";
+}
+
 TEST_F(SettingsStoreTest, TheGoodCopyAnswersForAValueAndTheDamagedFileIsKeptOnce) {
   Save("good");
   SettingsStore store(file_);
