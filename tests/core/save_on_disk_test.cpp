@@ -290,7 +290,12 @@ TEST_F(SaveOnDiskTest, TheNoticeOfAMendedSaveOutlivesAKillAtAnyStepOfTheStartTha
          Damage(file_, "SQLite format 3");
          Damage(good, "SQLite format 3");
        },
-       "Your save and its spare copy could not be read, so a new game has begun.", 0}};
+       "Your save and its spare copy could not be read, so a new game has begun.", 0},
+      {[&] {
+         WriteFileAtomically(file_, "");
+         fs::remove(good);
+       },
+       "Your save could not be read, and there was no spare copy to mend it from", 0}};
   for (const auto& [damage, told, money] : damages) {
     fs::remove_all(folder_);
     Launch();

@@ -33,7 +33,8 @@ constexpr const char* kPut = "INSERT OR REPLACE INTO settings(key, value) VALUES
 const std::map<SettingsStore::Repair, std::string_view> kRepairNames = {
     {SettingsStore::Repair::TakenFromGoodCopy, "taken"},
     {SettingsStore::Repair::MendedFromGoodCopy, "mended"},
-    {SettingsStore::Repair::StartedAfresh, "afresh"}};
+    {SettingsStore::Repair::StartedAfresh, "afresh"},
+    {SettingsStore::Repair::StartedAfreshWithoutCopy, "afresh without a copy"}};
 
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -231,7 +232,8 @@ void SettingsStore::SetDamagedFileAside(std::string_view reason) {
     RestoreGoodCopy(Repair::MendedFromGoodCopy);
   } else {
     // Either there is no good copy, or the file was made from it and is kept aside with all that it held.
-    WriteFileAtomically(file_, NewFile(Repair::StartedAfresh));
+    WriteFileAtomically(file_,
+                        NewFile(triedGoodCopy_ ? Repair::StartedAfresh : Repair::StartedAfreshWithoutCopy));
   }
   Log::Warning("The save is damaged ({}) and was kept as {}; {}.", reason, aside.string(),
                restorable ? "using the last good copy" : "starting a new one");

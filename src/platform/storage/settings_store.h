@@ -20,7 +20,7 @@ class SettingsStore {
   // Why the last write failed, in the terms that a player can act on.
   enum class Problem { None, FolderReadOnly, FileReadOnly, InUse, DiskFull, Other };
   // What opening the file took.
-  enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh };
+  enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh, StartedAfreshWithoutCopy };
 
   // FILE.good, the copy made after the last successful write, takes the place of a file that is missing or
   // damaged; a damaged one is kept as FILE.damaged-N, the last three of them. With neither readable the store
@@ -46,8 +46,9 @@ class SettingsStore {
   // a write replaces what could not be read. Returns the copy's name, or nothing when it cannot be made.
   std::optional<std::filesystem::path> KeepDamagedCopy();
   // What opening took, once, for whoever tells the player; None when asked again. StartedAfresh: the file and
-  // its good copy were both unreadable, so that what they held is lost. A repair is noted in the file that it
-  // made, and told again by every store that opens the file until the first write after this answer.
+  // its good copy were both unreadable, so that what they held is lost; StartedAfreshWithoutCopy: the file
+  // was, and there was no copy to mend it from. A repair is noted in the file that it made, and told again by
+  // every store that opens the file until the first write after this answer.
   Repair ReportRepair();
   // Whether the good copy was older than the file when the store opened, so that what was taken from it may
   // lack the last writes.

@@ -246,7 +246,7 @@ TEST_F(SettingsStoreTest, ARepairIsToldHoweverAKillEndsTheStartThatMadeIt) {
          WriteFileAtomically(file_, "");
          fs::remove(Good());
        },
-       StartedAfresh, ""}};
+       StartedAfreshWithoutCopy, ""}};
   Log::SetEcho(Log::Echo::Nothing);
   for (const auto& [damage, make, repair, value] : damages) {
     for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) fs::remove(entry);
