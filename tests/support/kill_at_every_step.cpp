@@ -80,19 +80,27 @@ std::string Changed(pid_t process, const __ptrace_syscall_info& call) {
   }
 }
 
-// Whether the process was killed at the step, rather than ending first.
-bool PlayUntil(int step, const std::string& within, const std::function<void()>& play, int& changes) {
+// Stopped before it plays, and followed from there on.
+pid_t StartFollowed(const std::function<void()>& play) {
   const pid_t child = fork();
   if (child == 0) {
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
     raise(SIGSTOP);
     play();
     _exit(0);
   }
   int status = 0;
   waitpid(child, &status, 0);
+  if (WIFEXITED(status)) throw Failure("The system does not let a test follow the process that it plays in.");
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  return child;
+}
+
+// Whether the process was killed at the step, rather than ending first.
+bool PlayUntil(int step, const std::string& within, const std::function<void()>& play, int& changes) {
+  const pid_t child = StartFollowed(play);
   changes = 0;
+  int status = 0;
   int passOn = 0;
   for (;;) {
     ptrace(PTRACE_SYSCALL, child, nullptr, passOn);
