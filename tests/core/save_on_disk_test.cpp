@@ -19,6 +19,7 @@
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/ui_text.h"
 #include "support/held_file.h"
+#include "support/kill_at_every_step.h"
 #include "support/ordinary_user.h"
 
 namespace karvoss {
@@ -259,6 +260,51 @@ TEST_F(SaveOnDiskTest, AWholeSaveTakenFromTheGoodCopyIsToldToThePlayer) {
     EXPECT_EQ(Save::shop().money, 200);
     EXPECT_THAT(Told(), testing::StartsWith(told));
     FindFirst<SaveNotice>()->ok->onClick();
+  }
+}
+
+// The start that mends the save, killed at any step before its notice is written: the next start mends it
+// again or finds it mended, and tells the player either way.
+TEST_F(SaveOnDiskTest, TheNoticeOfAMendedSaveOutlivesAKillAtAnyStepOfTheStartThatMendedIt) {
+  const fs::path good = folder_ / "settings.db.good";
+  const struct {
+    std::function<void()> damage;
+    const char* told;
+    int money;
+  } damages[] = {
+      {[this] { fs::remove(file_); }, "Your save was missing, and was taken from its spare copy.", 5000},
+      {[this] { Damage(file_, "SQLite format 3"); }, "Your save was damaged, and was mended", 5000},
+      {[&] {
+         Damage(file_, "SQLite format 3");
+         Damage(good, "SQLite format 3");
+       },
+       "Your save and its spare copy could not be read, so a new game has begun.", 0},
+      {[&] {
+         WriteFileAtomically(file_, "");
+         fs::remove(good);
+       },
+       "Your save could not be read, and there was no spare copy to mend it from", 0}};
+  for (const auto& [damage, told, money] : damages) {
+    fs::remove_all(folder_);
+    Launch();
+    Earn(5000);
+    Restart();
+    Profile::Close();
+    damage();
+    const int steps = KillAtEveryStep(
+        file_,
+        [this] {
+          Launch();
+          RunFor(0.2);
+        },
+        [&](int step) {
+          Launch();
+          EXPECT_THAT(Told(), testing::StartsWith(told)) << "killed at step " << step;
+          EXPECT_EQ(Save::shop().money, money) << "killed at step " << step;
+          Restart();
+          Profile::Close();
+        });
+    EXPECT_GT(steps, 3) << told;
   }
 }
 

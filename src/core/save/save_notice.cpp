@@ -16,6 +16,7 @@ namespace karvoss {
 namespace {
 
 const CodeText kAfresh{"save.afresh"};
+const CodeText kAfreshWithoutCopy{"save.afreshWithoutCopy"};
 const CodeText kTaken{"save.taken"};
 const CodeText kMended{"save.mended"};
 const CodeText kRestored{"save.restored"};
@@ -97,6 +98,7 @@ std::vector<std::string> RepairTold(SettingsStore::Repair repair) {
     case TakenFromGoodCopy: return {MANLocalizationManager::GetWord(kTaken)};
     case MendedFromGoodCopy: return {MANLocalizationManager::GetWord(kMended)};
     case StartedAfresh: return {MANLocalizationManager::GetWord(kAfresh)};
+    case StartedAfreshWithoutCopy: return {MANLocalizationManager::GetWord(kAfreshWithoutCopy)};
     default: return {};
   }
 }
@@ -134,7 +136,8 @@ void SaveNotice::TellOfLoading(const std::vector<std::string>& restored,
   if (fromGoodCopy && store.GoodCopyWasBehind())
     paragraphs.push_back(MANLocalizationManager::GetWord(kBehind));
   // A missing file leaves nothing to keep.
-  if (repair == MendedFromGoodCopy || repair == StartedAfresh || !restored.empty() || !lost.empty())
+  if (repair == MendedFromGoodCopy || repair == StartedAfresh || repair == StartedAfreshWithoutCopy ||
+      !restored.empty() || !lost.empty())
     paragraphs.push_back(FillIn(MANLocalizationManager::GetWord(kKept), Profile::Folder().string()));
   TellUntilClosed(paragraphs);
 }

@@ -11,11 +11,15 @@
 namespace karvoss {
 namespace {
 
-// The draft is made anew, so that whatever stands at its name, a file left by a kill or a link that someone
-// planted there, is replaced rather than written through.
+// Made anew, so that whatever stands at its name, a file left by a kill or a link that someone planted there,
+// is replaced rather than written through.
+int CreateAnew(const std::filesystem::path& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return -1;
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
 bool WriteToDisk(const std::filesystem::path& path, std::string_view bytes) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-  const FileDescriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+  const FileDescriptor file(CreateAnew(path));
   if (!file.IsOpen()) return false;
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
@@ -67,6 +71,11 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   const std::string reason = std::strerror(errno);
   unlink(draft.c_str());
   throw Failure("Cannot write {}: {}", path.string(), reason);
+}
+
+void MakeEmptyFile(const std::filesystem::path& path) {
+  if (!FileDescriptor(CreateAnew(path)).IsOpen())
+    throw Failure("Cannot make {}: {}", path.string(), std::strerror(errno));
 }
 
 bool IsPlainFileName(std::string_view name) {

@@ -38,6 +38,17 @@ std::optional<int> CopyNumber(std::string_view digits) {
 // Enough to go back a few damages, without a copy of the save for every one that there ever was.
 constexpr int kKeptDamagedCopies = 3;
 
+// The repair that made the file, kept in it until the first write after whoever tells the player has heard of
+// it; that write takes what they were told to the disk in the same transaction.
+constexpr std::string_view kUntoldRepairKey = "karvossUntoldRepair";
+constexpr const char* kCreateTable = "CREATE TABLE settings(key TEXT PRIMARY KEY, value TEXT)";
+constexpr const char* kPut = "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)";
+const std::map<SettingsStore::Repair, std::string_view> kRepairNames = {
+    {SettingsStore::Repair::TakenFromGoodCopy, "taken"},
+    {SettingsStore::Repair::MendedFromGoodCopy, "mended"},
+    {SettingsStore::Repair::StartedAfresh, "afresh"},
+    {SettingsStore::Repair::StartedAfreshWithoutCopy, "afresh without a copy"}};
+
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
@@ -55,6 +66,28 @@ class SettingsStore::Database {
     // Somebody may be looking at the file with another program.
     constexpr int kLongestWaitMilliseconds = 200;
     sqlite3_busy_timeout(opened, kLongestWaitMilliseconds);
+  }
+
+  // In memory, empty or holding the bytes of a file, so that a file can be made whole before it is written.
+  static Database InMemory(std::string_view bytes) {
+    Database memory(":memory:");
+    if (bytes.empty()) return memory;
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) throw Failure("There is no memory for a copy of the save.");
+    std::memcpy(copy, bytes.data(), bytes.size());
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    memory.Require(sqlite3_deserialize(memory.connection_.get(), "main", copy, size, size,
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE));
+    return memory;
+  }
+
+  // Of the whole database, as a file holds it.
+  std::string Bytes() {
+    sqlite3_int64 size = 0;
+    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(connection_.get(), "main", &size, 0), sqlite3_free);
+    if (!bytes) throw Failure("The save cannot be put together in memory.");
+    return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<size_t>(size));
   }
 
   std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) {
@@ -134,11 +167,7 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
     RemoveDrafts();
     RemoveLinkedJournal();
     goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
-    if (!fs::exists(file_) && fs::exists(Beside(".good"))) {
-      Log::Warning("The save {} is missing; using the last good copy.", file_.string());
-      RestoreGoodCopy();
-      unreportedRepair_ = Repair::TakenFromGoodCopy;
-    }
+    if (!fs::exists(file_)) MakeFile();
     // At most three rounds: the file, its good copy, an empty store.
     for (;;) {
       try {
@@ -155,22 +184,58 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
 
 SettingsStore::~SettingsStore() = default;
 
+// Whole, so that a file without its table is a damaged one, never one that a kill left half made.
+void SettingsStore::MakeFile() {
+  if (!fs::exists(Beside(".good"))) return WriteFileAtomically(file_, NewFile(Repair::None));
+  Log::Warning("The save {} is missing; using the last good copy.", file_.string());
+  RestoreGoodCopy(Repair::TakenFromGoodCopy);
+}
+
 void SettingsStore::Load() {
-  // Once there is a good copy, a file without the table has been cut short, not left half made.
-  const bool established = !startedAfresh_ && fs::exists(file_) && fs::exists(Beside(".good"));
   database_ = std::make_unique<Database>(file_);
   const std::string verdict = database_->Run("PRAGMA integrity_check(1)").at(0).at(0);
   if (verdict != "ok") throw Damage("{}", verdict);
-  if (!established) database_->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value TEXT)");
   for (Row& row : database_->Run("SELECT key, value FROM settings")) values_[row[0]] = std::move(row[1]);
+  TakeRepairNote();
 }
 
-// Over the file in one step, so that however the game ends the file is there, damaged or mended.
-void SettingsStore::RestoreGoodCopy() {
+// The note is the store's own, and no value of the game's.
+void SettingsStore::TakeRepairNote() {
+  const auto noted = values_.find(kUntoldRepairKey);
+  if (noted == values_.end()) return;
+  for (const auto& [repair, name] : kRepairNames) {
+    if (name == noted->second) unreportedRepair_ = repair;
+  }
+  values_.erase(noted);
+}
+
+// Over the file in one step, so that however the game ends the file is there, damaged or mended and saying
+// so.
+void SettingsStore::RestoreGoodCopy(Repair repair) {
   triedGoodCopy_ = true;
   const std::optional<std::string> good = ReadWholeFile(Beside(".good"));
   if (!good) throw Failure("Cannot read {}: {}", Beside(".good").string(), std::strerror(errno));
-  WriteFileAtomically(file_, *good);
+  WriteFileAtomically(file_, WithRepairNoted(*good, repair));
+}
+
+// A file, whole, that holds nothing but the note of the repair that made it, if any.
+std::string SettingsStore::NewFile(Repair repair) {
+  Database memory = Database::InMemory("");
+  memory.Run(kCreateTable);
+  return repair == Repair::None ? memory.Bytes() : WithRepairNoted(memory.Bytes(), repair);
+}
+
+// Bytes that are no database to read are given back as they are, for Load to find them damaged and to keep
+// them as they were found.
+std::string SettingsStore::WithRepairNoted(const std::string& bytes, Repair repair) {
+  try {
+    Database memory = Database::InMemory(bytes);
+    if (memory.Run("PRAGMA integrity_check(1)").at(0).at(0) != "ok") return bytes;
+    memory.Run(kPut, {kUntoldRepairKey, kRepairNames.at(repair)});
+    return memory.Bytes();
+  } catch (const Damage&) {
+    return bytes;
+  }
 }
 
 void SettingsStore::SetDamagedFileAside(std::string_view reason) {
@@ -181,13 +246,11 @@ void SettingsStore::SetDamagedFileAside(std::string_view reason) {
 
   const bool restorable = !triedGoodCopy_ && fs::exists(Beside(".good"));
   if (restorable) {
-    RestoreGoodCopy();
-    unreportedRepair_ = Repair::MendedFromGoodCopy;
+    RestoreGoodCopy(Repair::MendedFromGoodCopy);
   } else {
     // Either there is no good copy, or the file was made from it and is kept aside with all that it held.
-    startedAfresh_ = true;
-    unreportedRepair_ = Repair::StartedAfresh;
-    fs::remove(file_);
+    WriteFileAtomically(file_,
+                        NewFile(triedGoodCopy_ ? Repair::StartedAfresh : Repair::StartedAfreshWithoutCopy));
   }
   Log::Warning("The save is damaged ({}) and was kept as {}; {}.", reason, aside.string(),
                restorable ? "using the last good copy" : "starting a new one");
@@ -301,8 +364,15 @@ void SettingsStore::Remove(std::string_view key) {
   if (values_.erase(std::string(key))) pending_.emplace(key);
 }
 
+SettingsStore::Repair SettingsStore::ReportRepair() {
+  if (unreportedRepair_ != Repair::None) pending_.emplace(kUntoldRepairKey);
+  return std::exchange(unreportedRepair_, Repair::None);
+}
+
 bool SettingsStore::Flush() {
   if (pending_.empty()) return true;
+  // Before the write, so that a kill between it and the copy leaves the copy known to be older.
+  MarkGoodCopyBehind();
   try {
     WritePending();
   } catch (const Failure& failure) {
@@ -323,7 +393,7 @@ void SettingsStore::WritePending() {
   database_->Run("BEGIN IMMEDIATE");
   for (const std::string& key : pending_) {
     if (const auto entry = values_.find(key); entry != values_.end()) {
-      database_->Run("INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)", {key, entry->second});
+      database_->Run(kPut, {key, entry->second});
     } else {
       database_->Run("DELETE FROM settings WHERE key = ?", {key});
     }
@@ -349,14 +419,15 @@ void SettingsStore::RenewGoodCopy() {
   goodCopyBehind_ = static_cast<bool>(error);
 }
 
-// An empty file, which fits where the copy did not.
+// An empty file, which fits where the copy may not. It is not synced, as it is made before every write: the
+// database syncs the folder when it makes its journal, before the write, and that takes the name to the disk.
 void SettingsStore::MarkGoodCopyBehind() {
   if (goodCopyBehind_) return;
   try {
-    WriteFileAtomically(Beside(".stale"), "");
+    MakeEmptyFile(Beside(".stale"));
     goodCopyBehind_ = true;
   } catch (const Failure& failure) {
-    Log::Warning("{}", failure.what());
+    if (!std::exchange(markFailed_, true)) Log::Warning("{}", failure.what());
   }
 }
 

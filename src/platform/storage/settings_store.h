@@ -20,13 +20,13 @@ class SettingsStore {
   // Why the last write failed, in the terms that a player can act on.
   enum class Problem { None, FolderReadOnly, FileReadOnly, InUse, DiskFull, Other };
   // What opening the file took.
-  enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh };
+  enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh, StartedAfreshWithoutCopy };
 
   // FILE.good, the copy made after the last successful write, takes the place of a file that is missing or
   // damaged; a damaged one is kept as FILE.damaged-N, the last three of them. With neither readable the store
   // starts empty. Throws a Failure when the file cannot be used for any other reason, and then has changed
-  // nothing but the copies. FILE.stale says that the good copy could not be made after a write, and so is
-  // older than the file.
+  // nothing but the copies. FILE.stale is there from before a write until its good copy is made, so that a
+  // copy that a failure or a kill left older than the file is known to be.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 
@@ -46,8 +46,10 @@ class SettingsStore {
   // a write replaces what could not be read. Returns the copy's name, or nothing when it cannot be made.
   std::optional<std::filesystem::path> KeepDamagedCopy();
   // What opening took, once, for whoever tells the player; None when asked again. StartedAfresh: the file and
-  // its good copy were both unreadable, so that what they held is lost.
-  Repair ReportRepair() { return std::exchange(unreportedRepair_, Repair::None); }
+  // its good copy were both unreadable, so that what they held is lost; StartedAfreshWithoutCopy: the file
+  // was, and there was no copy to mend it from. A repair is noted in the file that it made, and told again by
+  // every store that opens the file until the first write after this answer.
+  Repair ReportRepair();
   // Whether the good copy was older than the file when the store opened, so that what was taken from it may
   // lack the last writes.
   bool GoodCopyWasBehind() const { return goodCopyWasBehind_; }
@@ -55,8 +57,12 @@ class SettingsStore {
  private:
   class Database;
 
+  void MakeFile();
   void Load();
-  void RestoreGoodCopy();
+  void TakeRepairNote();
+  void RestoreGoodCopy(Repair repair);
+  static std::string NewFile(Repair repair);
+  static std::string WithRepairNoted(const std::string& bytes, Repair repair);
   void SetDamagedFileAside(std::string_view reason);
   std::filesystem::path CopyAside(const std::filesystem::path& damaged) const;
   std::map<int, std::filesystem::path> DamagedCopies() const;
@@ -74,11 +80,11 @@ class SettingsStore {
   Values values_;
   std::set<std::string> pending_;
   bool triedGoodCopy_ = false;
-  bool startedAfresh_ = false;
   Repair unreportedRepair_ = Repair::None;
   bool goodCopyWasBehind_ = false;
   bool goodCopyBehind_ = false;
   bool goodCopyFailed_ = false;
+  bool markFailed_ = false;
   std::optional<std::filesystem::path> damagedCopy_;
   Problem problem_ = Problem::None;
 };

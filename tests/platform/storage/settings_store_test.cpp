@@ -14,6 +14,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/profile.h"
 #include "support/held_file.h"
+#include "support/kill_at_every_step.h"
 #include "support/ordinary_user.h"
 
 namespace karvoss {
@@ -290,6 +291,84 @@ TEST_F(SettingsStoreTest, ARepairKilledAtAnyMomentIsFinishedAtTheNextStart) {
     waitpid(repairer, nullptr, 0);
     ASSERT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "last"))) << "round " << round;
   }
+}
+
+// The start that mends the file, killed anywhere before what it did is told and written: the next start
+// finds the file as it was and mends it again, or mended and still to be told, never mended and silent.
+TEST_F(SettingsStoreTest, ARepairIsToldHoweverAKillEndsTheStartThatMadeIt) {
+  using enum SettingsStore::Repair;
+  const std::tuple<std::string, std::function<void()>, SettingsStore::Repair, std::string> damages[] = {
+      {"missing", [this] { fs::remove(file_); }, TakenFromGoodCopy, "last"},
+      {"damaged", [this] { WriteFileAtomically(file_, "rubbish"); }, MendedFromGoodCopy, "last"},
+      {"damaged, and its copy too",
+       [this] {
+         WriteFileAtomically(file_, "rubbish");
+         WriteFileAtomically(Good(), "more rubbish");
+       },
+       StartedAfresh, ""},
+      {"damaged, and its copy cut to nothing",
+       [this] {
+         WriteFileAtomically(file_, "rubbish");
+         WriteFileAtomically(Good(), "");
+       },
+       StartedAfresh, ""},
+      {"cut to nothing with no copy",
+       [this] {
+         WriteFileAtomically(file_, "");
+         fs::remove(Good());
+       },
+       StartedAfreshWithoutCopy, ""}};
+  Log::SetEcho(Log::Echo::Nothing);
+  for (const auto& [damage, make, repair, value] : damages) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(file_.parent_path())) fs::remove(entry);
+    Save("last");
+    make();
+    // As the game does: it tells the player, and writes what it told.
+    const auto start = [this] {
+      SettingsStore store(file_);
+      store.Set("told", std::to_string(static_cast<int>(store.ReportRepair())));
+      store.Flush();
+    };
+    const int steps = KillAtEveryStep(file_, start, [&](int step) {
+      SettingsStore next(file_);
+      const SettingsStore::Repair reported = next.ReportRepair();
+      const std::string told = next.All().contains("told") ? next.All().at("told") : "";
+      EXPECT_TRUE(reported == repair || told == std::to_string(static_cast<int>(repair)))
+          << damage << ", killed at step " << step;
+      EXPECT_THAT(reported, testing::AnyOf(repair, None)) << damage << ", killed at step " << step;
+      EXPECT_EQ(next.All().contains("key") ? next.All().at("key") : "", value) << damage << ", step " << step;
+    });
+    EXPECT_GT(steps, 3) << damage;
+  }
+}
+
+// A kill after a write and before its good copy: a later mend from that copy says what it may lack.
+TEST_F(SettingsStoreTest, AMendFromACopyOlderThanTheLastWriteIsKnownWhereverAKillFell) {
+  Log::SetEcho(Log::Echo::Nothing);
+  Save("old");
+  const auto write = [this] {
+    SettingsStore store(file_);
+    store.Set("key", "new");
+    store.Flush();
+  };
+  struct Mend {
+    std::string written, mended;
+    bool behind;
+  };
+  const auto damageAndMend = [this] {
+    const std::string written = SettingsStore(file_).All().at("key");
+    WriteFileAtomically(file_, "rubbish");
+    const SettingsStore store(file_);
+    return Mend{written, store.All().at("key"), store.GoodCopyWasBehind()};
+  };
+  KillAtEveryStep(file_, write, [&](int step) {
+    const Mend mend = damageAndMend();
+    EXPECT_TRUE(mend.mended == mend.written || mend.behind)
+        << "killed at step " << step << ", having written " << mend.written;
+  });
+  const Mend mend = damageAndMend();
+  EXPECT_EQ(mend.mended, "new");
+  EXPECT_FALSE(mend.behind) << "once the copy is made";
 }
 
 TEST_F(SettingsStoreTest, TheGoodCopyAnswersForAValueAndTheDamagedFileIsKeptOnce) {
