@@ -163,7 +163,7 @@ void LogicCrossMenu::ShowNewEventCar() {
 }
 
 void LogicCrossMenu::RollDay() {
-  if (!ProgressCokies::gamesMission().IsNewDay()) return ProgressCokies::gamesMission().KeepFirstBoxDue();
+  if (!ProgressCokies::gamesMission().IsNewDay()) return;
   GUIUpperPanel::ShowDayWarning = true;
   ProgressCokies::gamesMission().Refresh();
   ProgressCokies::HalloweenEvent().Refresh();

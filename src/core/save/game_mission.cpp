@@ -74,9 +74,11 @@ bool GameMission::IsNewDay() const { return karvoss::IsNewDay(beginDate); }
 
 bool GameMission::IsClockBehind() const { return karvoss::IsClockBehind(beginDate); }
 
-void GameMission::KeepFirstBoxDue() {
-  if (countOpenBox == 0 && openNextBox > Clock::UtcNow()) openNextBox = Clock::UtcNow();
+DateTime GameMission::NextBoxAt() const {
+  return countOpenBox == 0 ? std::min(openNextBox, Clock::UtcNow()) : openNextBox;
 }
+
+bool GameMission::IsNextBoxDue() const { return NextBoxAt() <= Clock::UtcNow(); }
 
 void GameMission::Refresh() {
   AllGameMission.clear();

@@ -26,9 +26,10 @@ struct ProgressCokies::GameMission {
   // By the rules of the day in play, on `beginDate`.
   bool IsNewDay() const;
   bool IsClockBehind() const;
-  // The day's first box waits for nothing, so a clock set back before the day began leaves it due at once
-  // rather than a year away.
-  void KeepFirstBoxDue();
+  // When the next box may be opened. The day's first box waits for nothing, so a clock set back on the day
+  // in play leaves it due at once rather than a day or a year away, in the yard as at its start.
+  DateTime NextBoxAt() const;
+  bool IsNextBoxDue() const;
   // Whether the game has enough left to do for a mission of that kind.
   static bool CheckHasAvailable(SCRDailyMission::eTypeTask task, int needCount);
   // A mission of today's plan waits for its reward.

@@ -92,7 +92,7 @@ void GUITimerOpenNextBox::OnFrame() {
 }
 
 void GUITimerOpenNextBox::FollowLock() const {
-  const bool locked = Day().openNextBox > Clock::UtcNow();
+  const bool locked = !Day().IsNextBoxDue();
   if (locked == openChest->IsInState(kLockedState)) return;
   if (!locked) LogicCrossMenu::Instance()->SetIsRewarded(false);
   openChest->Play(locked ? kLockedState : kIdleState);
@@ -102,7 +102,7 @@ void GUITimerOpenNextBox::FollowLock() const {
 // than a whole one. While the clock stands before the day in play, such a wait is named by its day, and the
 // day's chests are not gone at the device's midnight.
 void GUITimerOpenNextBox::CountDown() {
-  const double seconds = std::max(0.0, (Day().openNextBox - Clock::UtcNow()).TotalSeconds());
+  const double seconds = std::max(0.0, (Day().NextBoxAt() - Clock::UtcNow()).TotalSeconds());
   const double wholeWait = WholeWait() * kSecondsPerHour;
   _currentPrice = CeilToInt(std::min(seconds, wholeWait) / kSecondsPerPremium);
   PriceOpenBox->SetNumber(_currentPrice);
@@ -112,7 +112,7 @@ void GUITimerOpenNextBox::CountDown() {
   SetShown(ParentOf(timeEnd), !behind);
   ShowWaitOrClockBehind(
       clockBehind, countdown,
-      behind && seconds > wholeWait ? std::optional(Clock::ToLocal(Day().openNextBox)) : std::nullopt);
+      behind && seconds > wholeWait ? std::optional(Clock::ToLocal(Day().NextBoxAt())) : std::nullopt);
   if (seconds > 0 || openBox->node->IsActive()) return;
 
   skipReward->node->SetActive(false);

@@ -32,6 +32,8 @@ using DayMission = SCRDailyMission::DailyMission;
 using Kind = SCRDailyMission::eTypeTask;
 
 constexpr float kGarageDelay = 1;  // Real seconds.
+constexpr const char* kComeBackTomorrow = "missions.tomorrow";
+constexpr const char* kComeBackOn = "missions.comeBackOn";
 
 ProgressCokies::GameMission& Day() { return ProgressCokies::gamesMission(); }
 
@@ -76,8 +78,18 @@ void GUIWeekGameTasks::OnFrame() {
   if (Day().IsNewDay()) RollDay();
   const DateTime nextDay = Day().beginDate.Date().AddDays(1);
   timeText->text = Duration((nextDay - Clock::LocalNow()).TotalSeconds());
-  ShowWaitOrClockBehind(clockBehind, countdown,
-                        Day().IsClockBehind() ? std::optional(nextDay) : std::nullopt);
+  const std::optional<DateTime> behindUntil = Day().IsClockBehind() ? std::optional(nextDay) : std::nullopt;
+  ShowWaitOrClockBehind(clockBehind, countdown, behindUntil);
+  ShowWhenToComeBack(behindUntil);
+}
+
+// Named by its day while the clock is behind, as in the header: the device's tomorrow may still be a day
+// of the same missions. Written every frame, as the header is, so that the date follows the language.
+void GUIWeekGameTasks::ShowWhenToComeBack(std::optional<DateTime> newMissionsOn) const {
+  if (!comeBack->node->IsActive()) return;
+  if (!newMissionsOn) return comeBack->SetKey(kComeBackTomorrow);
+  comeBack->FillIn(DateInWords(*newMissionsOn));
+  comeBack->SetKey(kComeBackOn);
 }
 
 void GUIWeekGameTasks::Close() {

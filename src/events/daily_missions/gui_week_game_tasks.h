@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/config/day_mission_tables.h"
 #include "platform/scene/component.h"
+#include "platform/time/date_time.h"
 
 namespace karvoss {
 
@@ -45,6 +47,7 @@ class GUIWeekGameTasks : public Component {
   Ref<GUIGameMissionItem> AddRow();
   void MissionCompleted(Ref<GUIGameMissionItem> row);
   void UpdateCompleteStat();
+  void ShowWhenToComeBack(std::optional<DateTime> newMissionsOn) const;
   void GetMyReward();
   void RewardAll(const SCRDailyMission::DailyMission& day);
   void GrantBlueprints(int amount);
@@ -66,6 +69,7 @@ class GUIWeekGameTasks : public Component {
   Ref<Node> objGlow;
   Ref<UiGroup> canvasAlpha;
   Ref<Node> TextIsComplete;
+  Ref<LocalizedText> comeBack;  // The claimed card's words: when the next missions come.
   Ref<Node> pbrParent;
   Ref<Node> CarIsComplete;
   Ref<Node> ParentCar;
@@ -76,7 +80,7 @@ class GUIWeekGameTasks : public Component {
 
   KV_FIELDS(GUIWeekGameTasks, Component, prototype, closebtn, closebtnTab, containerObject, timeText,
             clockBehind, countdown, cards, valueTxt, pbrComplete, ClaimeBtn, alpha, objGlow, canvasAlpha,
-            TextIsComplete, pbrParent, CarIsComplete, ParentCar, rewardWindows);
+            TextIsComplete, comeBack, pbrParent, CarIsComplete, ParentCar, rewardWindows);
 };
 
 }  // namespace karvoss

@@ -10,12 +10,18 @@
 #include "platform/ui/controls/ui_button.h"
 #include "platform/ui/localized_text.h"
 #include "platform/ui/ui_text.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
 class EventIntro : public Component {
  public:
-  void OnEnable() override { WasOpenedWindow() = true; }
+  void OnEnable() override {
+    WasOpenedWindow() = true;
+    backEntry_.Set({this, &EventIntro::Hide});  // As its close button does.
+  }
+
+  void OnDisable() override { backEntry_.Clear(); }
 
   void OnStart() override {
     for (const auto& button : {closeButton, tintButton, okButton}) OnClick(button, {this, &EventIntro::Hide});
@@ -30,6 +36,7 @@ class EventIntro : public Component {
   Ref<UiButton> closeButton;
   Ref<UiButton> tintButton;
   Ref<UiButton> okButton;
+  BackKeyEntry backEntry_;
 
   KV_FIELDS(EventIntro, Component, closeButton, tintButton, okButton);
 };

@@ -24,7 +24,13 @@ void GUIAchtungWindow::OnCreate() {
   shopButton->onClick += {this, &GUIAchtungWindow::SetShop};
 }
 
-void GUIAchtungWindow::OnDisable() { SetDoNotShow(doNotShowAgain->IsOn()); }
+// The back key closes it as its buttons do.
+void GUIAchtungWindow::OnEnable() { backEntry_.Set({this, &GUIAchtungWindow::Hide}); }
+
+void GUIAchtungWindow::OnDisable() {
+  backEntry_.Clear();
+  SetDoNotShow(doNotShowAgain->IsOn());
+}
 
 void GUIAchtungWindow::Show(int countDays) {
   GUIUpperPanel::ShowDayWarning = false;

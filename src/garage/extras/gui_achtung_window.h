@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
@@ -19,6 +20,7 @@ class GUIAchtungWindow : public Component {
   static void SetDoNotShow(bool doNotShow);
 
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -30,6 +32,7 @@ class GUIAchtungWindow : public Component {
   Ref<UiButton> closeButton;
   Ref<UiButton> tintButton;
   Ref<UiText> daysLeft;
+  BackKeyEntry backEntry_;
 
   KV_FIELDS(GUIAchtungWindow, Component, doNotShowAgain, shopButton, okButton, closeButton, tintButton,
             daysLeft);

@@ -90,6 +90,7 @@ void GUITotalProgressController::OnEnable() {
 
 void GUITotalProgressController::OnDisable() {
   _opened = false;
+  backEntry_.Clear();
   for (const Ref<GUITotalProgressItem>& item : _totalProgressItems) item->DisableKill();
 }
 
@@ -111,7 +112,9 @@ Routine GUITotalProgressController::CheckBossKill() {
 void GUITotalProgressController::SetState(bool open) {
   _opened = open;
   _mainAnimator->SetBool("open", open);
-  if (open) Refresh();
+  if (!open) return backEntry_.Clear();
+  backEntry_.Set({this, [this] { SetState(false); }});
+  Refresh();
 }
 
 void GUITotalProgressController::Refresh() {

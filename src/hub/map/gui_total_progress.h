@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "services/windows/back_key_entry.h"
 
 namespace karvoss {
 
@@ -63,7 +64,8 @@ class GUITotalProgressController : public Component {
   Ref<Node> familySave;
   Ref<UiText> progressValue;
   bool _opened = false;
-  float fadeWidth = 40;  // Of the shading at each end of the strip, in which no name begins or ends.
+  BackKeyEntry backEntry_;  // Folds the panel while it is open.
+  float fadeWidth = 40;     // Of the shading at each end of the strip, in which no name begins or ends.
 
   KV_FIELDS(GUITotalProgressController, Component, _closeButton, _mainButton, _mainAnimator,
             _totalProgressItems, rect, _btnStandart, _btnGamePlus, familySave, progressValue, fadeWidth);

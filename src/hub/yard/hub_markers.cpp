@@ -166,7 +166,7 @@ void HubMarkers::ShowDailyMissions() {
 }
 
 void HubMarkers::UpdateMarkerBox() {
-  if (isclickreward || ProgressCokies::gamesMission().openNextBox > Clock::UtcNow()) {
+  if (isclickreward || !ProgressCokies::gamesMission().IsNextBoxDue()) {
     PointObjectDayly->SetActive(false);
   } else if (HasChest(ProgressCokies::levels())) {
     PointObjectDayly->SetActive(true);

@@ -17,7 +17,6 @@
 #include "platform/animation/animator.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/templates.h"
-#include "platform/time/clock.h"
 #include "services/advert_wrapper.h"
 #include "services/windows/gui_reward_video_window.h"
 #include "vehicles/looks/skinner_controller.h"
@@ -121,7 +120,7 @@ void HubYard::ClickHandlerDayliMission() {
 
 void HubYard::ClickHandlerDayliReward() {
   const ProgressCokies::GameMission& day = ProgressCokies::gamesMission();
-  if (day.openNextBox > Clock::UtcNow()) {
+  if (!day.IsNextBoxDue()) {
     timerBox->Init({});
   } else if (!day.claimedDayliReward && !node->Get<HubMarkers>()->IsChestOpening()) {
     Start(OpenChest());

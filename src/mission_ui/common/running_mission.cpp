@@ -35,6 +35,7 @@ TaskType ShownObjective() {
 }
 
 std::string Number(const std::string& templateKey) {
+  if (Task().indexMapNumber.empty()) return "";
   const std::string text = FillIn(MANLocalizationManager::GetWord(templateKey), Task().indexMapNumber);
   return text.empty() ? "Mission " + Task().indexMapNumber : text;
 }

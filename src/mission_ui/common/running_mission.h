@@ -16,7 +16,7 @@ bool AwaitsFirstWin();
 // A boss that has been beaten makes its mission a plain race.
 TaskType ShownObjective();
 
-// The template of that key with the mission's number in it.
+// The template of that key with the mission's number in it; nothing for a mission without one.
 std::string Number(const std::string& templateKey);
 std::string Name();
 
