@@ -53,6 +53,12 @@ fs::path NearestThere(const fs::path& folder) {
         "another with --profile.",
         folder.string(), lock.string());
   }
+  if (error == ELOOP) {
+    throw Failure(
+        "The profile folder {} cannot be locked: its lock file {} is a link. Remove that link, or choose "
+        "another with --profile.",
+        folder.string(), lock.string());
+  }
   throw Failure("The profile folder {} cannot be written ({}); choose another with --profile.",
                 folder.string(), std::strerror(error));
 }
@@ -62,7 +68,8 @@ int OpenLockFile(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (error) RefuseToMake(folder, error);
   const fs::path lock = folder / "lock";
-  const int file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // Never through a link, which would make or lock a file of somebody else's choosing.
+  const int file = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
   if (file < 0) RefuseToLock(folder, lock, errno);
   return file;
 }

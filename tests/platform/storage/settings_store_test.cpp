@@ -470,6 +470,12 @@ TEST(Profile, ARefusalNamesWhatStandsInTheWay) {
   const std::vector<std::tuple<std::string, std::function<void()>, fs::path, std::string>> cases = {
       {"a lock file that is a folder", [&] { fs::create_directories(folder / "lock"); }, folder,
        fmt::format("its lock file {} is a folder", (folder / "lock").string())},
+      {"a lock file that is a link",
+       [&] {
+         fs::create_directories(folder);
+         fs::create_symlink(nowhere, folder / "lock");
+       },
+       folder, fmt::format("its lock file {} is a link", (folder / "lock").string())},
       {"a link that points nowhere", [&] { fs::create_symlink(nowhere, folder); }, folder,
        fmt::format("{} is a link to {}, which does not exist", folder.string(), nowhere)},
       {"a link that points nowhere, above the folder", [&] { fs::create_symlink(nowhere, folder); },
@@ -481,6 +487,7 @@ TEST(Profile, ARefusalNamesWhatStandsInTheWay) {
     fs::create_directories(place);
     plant();
     EXPECT_THAT([&] { Profile::Open(profile); }, testing::ThrowsMessage<Failure>(HasSubstr(told))) << road;
+    EXPECT_FALSE(fs::exists(nowhere)) << road;
   }
 
   // Another program holds the save before the game starts, and then once it runs.
