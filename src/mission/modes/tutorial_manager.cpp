@@ -129,7 +129,9 @@ Routine MANTutorialManager::SlowDownForTips() {
 
 void MANTutorialManager::SetTutorial(Tip type, bool show) {
   const Ref<LogicHUDController> display = LogicHUDController::Instance();
-  if (!display) return;
+  // The end card stays over the road, whatever its zone says, until the garage takes the screen: hidden, it
+  // would bare the road and the controls while the screen fades to black.
+  if (!display || Ended()) return;
   currentTutorial_ = type;
   showTutorial_ = show && !passedTutorials_.contains(type);
   display->SetVisibleTuttorial(showTutorial_, type);
@@ -150,8 +152,11 @@ void MANTutorialManager::OnEventValue(const std::string& message) {
 void MANTutorialManager::CheckTutorial(Tip tip) {
   if (ShownTip() != tip) return;
   passedTutorials_.insert(tip);
+  showTutorial_ = false;
   SetTutorial(tip, false);
 }
+
+bool MANTutorialManager::Ended() const { return passedTutorials_.contains(Tip::EndTutorial); }
 
 void MANTutorialManager::EndTutorialAndGoToGarage() {
   PreloaderGUI::Instance()->timeTint = kGarageFadeMilliseconds;

@@ -41,6 +41,7 @@ class MANTutorialManager : public MANBaseManager {
   void OnDeadPlayer();
   Routine SlowDownForTips();
   void CheckTutorial(Tip tip);
+  bool Ended() const;
   static void EndTutorialAndGoToGarage();
 
   Tip currentTutorial_ = Tip::Acceleration;

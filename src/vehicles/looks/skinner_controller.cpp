@@ -173,10 +173,12 @@ void CONSkinnerController::SetToGameShader() {
 }
 
 // The line that tells the player's car from every other, which shows through whatever drives in front of it.
+// A car that has not taken the game's look, such as one stolen in a mission, draws its meshes in the plain
+// material, and takes a copy of it to wear the line; a mesh without a material has no line to take off.
 void CONSkinnerController::SetOutlined(bool outlined) {
   const SCRSkinnerSettings& look = Settings();
   for (const Ref<MeshRenderer>& mesh : node->GetAllInChildren<MeshRenderer>(Hidden::Include)) {
-    if (KeepsItsMaterial(mesh) || !mesh->material) continue;
+    if (KeepsItsMaterial(mesh) || (!outlined && !mesh->material)) continue;
     Material& material = mesh->OwnMaterial();
     material.SetKeyword("USE_OUTLINE", outlined && look.outlineWidth > 0);
     material.SetKeyword("OUTLINE_THROUGH", outlined);
