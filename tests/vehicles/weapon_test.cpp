@@ -110,6 +110,47 @@ TEST_F(WeaponTest, ARocketZoneFiresAtEnemiesThatEnterIt) {
   EXPECT_TRUE(RunUntil([&] { return !enemy->node->IsActive(); }, 4));
 }
 
+// As a battery whose reach is on only while the player's car is near, which may come and go at any pace. With
+// one enemy marked, a zone fires every other cooldown: the turn that finds no one left waits one too.
+TEST_F(WeaponTest, ARocketZoneShownAgainFiresAgainAtItsOwnPace) {
+  StartWith();
+  playerManager->SetWeaponsShot(false);
+  constexpr float kCooldown = 0.25f;
+  const auto zone = Build(fmt::format(
+      R"({{"position": [30, 5, 0], "layer": "GameTrigger", "BoxCollider": {{"size": [8, 12, 12], "isTrigger": true}},
+          "ACTRocketZone": {{"launcher": "Launcher", "cooldown": {}}},
+          "children": [{{"name": "Launcher", "ACTRocketLauncher": {{"damage": 1, "speed": 12, "homming": 9}}}}]}})",
+      kCooldown));
+  const auto enemy = Spawn("Turret", 20, 3);
+  enemy->health = 1e6;
+  enemy->SetHealth(1e6);
+  const float& hits = Meter(enemy)[eTypeDamage::Rocket];
+  // Rockets that hit in that time, while `meanwhile`, if any, runs before every frame.
+  const auto hitsIn = [&](double seconds, const std::function<void()>& meanwhile) {
+    const float before = hits;
+    for (const double end = Time::Real() + seconds; Time::Real() < end; RunFrames(1)) {
+      if (meanwhile) meanwhile();
+    }
+    return hits - before;
+  };
+  const float steady = 3 / (2 * kCooldown);
+  ASSERT_GT(hitsIn(3, {}), steady / 2);
+  zone->SetActive(false);
+  EXPECT_LE(hitsIn(2, {}), 1) << "only a rocket already on its way";
+  zone->SetActive(true);
+  EXPECT_NEAR(hitsIn(3, {}), steady, 1.5) << "it fires again once shown";
+
+  bool shown = true;
+  const float flickering = hitsIn(3, [&] { zone->SetActive(shown = !shown); });
+  EXPECT_GT(flickering, 0);
+  EXPECT_LE(flickering, 3 / kCooldown + 1) << "never more than a rocket a cooldown";
+  zone->SetActive(true);
+  const auto firing = zone->Get<ACTRocketZone>();
+  firing->SetEnabled(false);
+  firing->SetEnabled(true);
+  EXPECT_NEAR(hitsIn(3, {}), steady, 1.5) << "one loop, though it was enabled again";
+}
+
 TEST_F(WeaponTest, AFallingRocketLandsOnTimeAndLetsGoOfOneThatBurstEarly) {
   StartWith();
   auto& meter = Meter(player);

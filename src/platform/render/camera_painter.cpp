@@ -22,6 +22,20 @@ bool Overlap(const Bounds& a, const Bounds& b) {
   return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
 }
 
+// Spots are drawn this much nearer the eye than the meshes they lie on: a share of the distance from a
+// perspective eye, which keeps them on the same lines of sight, or units along an orthographic one. Either is
+// far more than the error in working out their corners and far less than the gap to the nearest mesh above.
+constexpr float kSpotLiftShare = 1e-3f;
+constexpr float kSpotLiftUnits = 0.01f;
+
+// An offset that grows with the slope of depth, as the driver's polygon offset does, would let a spot on the
+// ground buried just below a mound's side show through it wherever the eye looks along the mound.
+Mat4 TowardsEye(const View& view, bool orthographic) {
+  if (orthographic) return glm::translate(Mat4{1}, -view.forward * kSpotLiftUnits);
+  return glm::translate(Mat4{1}, view.position) * glm::scale(Mat4{1}, Vec3{1 - kSpotLiftShare}) *
+         glm::translate(Mat4{1}, -view.position);
+}
+
 }  // namespace
 
 Mat4 PixelsToClip(Vec2 size, float depth) {
@@ -168,10 +182,7 @@ void CameraPainter::PaintProjectors() {
       }
     }
   }
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1, -4);
-  device_.lists.Draw(spots, view_.toClip);
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  device_.lists.Draw(spots, view_.toClip * TowardsEye(view_, camera_.orthographic));
 }
 
 void CameraPainter::PaintSeeThrough() {

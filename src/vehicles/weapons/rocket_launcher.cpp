@@ -38,11 +38,18 @@ void ACTRocketZone::OnTriggerEnter(Ref<Collider> other) {
   }
 }
 
+// A component that is merely disabled keeps its routines, so a loop may still be running.
+void ACTRocketZone::OnEnable() {
+  if (!firing_.IsRunning()) firing_ = Start(FireInTurn());
+}
+
 Routine ACTRocketZone::FireInTurn() {
+  if (const float wait = lastLaunch_ + cooldown - Time::Now(); wait > 0) co_await Seconds(wait);
   for (size_t next = 0;;) {
     while (next < rigids.size() && !rigids[next]->IsActiveInScene()) ++next;
     if (next < rigids.size()) {
       launcher->Fire(rigids, rigids[next], 0);
+      lastLaunch_ = Time::Now();
       ++next;
     } else {
       next = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/physics/contacts.h"
 
 namespace karvoss {
@@ -30,13 +32,17 @@ class ACTRocketZone : public Component, public TriggerListener {
   Ref<ACTRocketLauncher> launcher;
   float cooldown = 0.3f;  // Seconds between rockets.
 
-  void OnStart() override { Start(FireInTurn()); }
+  // Hiding its node ends the firing, which starts again each time the node comes back.
+  void OnEnable() override;
   void OnTriggerEnter(Ref<Collider> other) override;
 
  private:
   Routine FireInTurn();
 
   std::vector<Ref<Node>> rigids;
+  RoutineHandle firing_;
+  // Of game time. A zone shown again keeps to its pace, however often it has been hidden meanwhile.
+  float lastLaunch_ = -std::numeric_limits<float>::infinity();
 
   KV_FIELDS(ACTRocketZone, Component, launcher, cooldown, rigids);
 };

@@ -130,6 +130,22 @@ TEST_F(Drawing, ShadowsProjectorsAndPointLightsFallWhereTheyShould) {
   EXPECT_THAT(At({-3, 0, 3}), Looks(sunlit));
 }
 
+// The eye looks along the ground from just above it, as the game's eye looks along the side of a mound that
+// has risen out of the road, where the road's own spots lie on the road a little below the mound.
+TEST_F(Drawing, AProjectorsSpotShowsOnlyWhereItsGroundIsSeen) {
+  camera_->node->SetPosition({0, 1.5f, -10});
+  camera_->node->SetRotation(FromEuler(10, 0, 0));
+  Build(
+      R"({"MeshRenderer": {"mesh": {"box": [10, 0.02, 20]}, "material": {"shader": "Unlit", "color": "#00FF00"}}})");
+  Build(
+      R"({"position": [-2.5, 0.05, 0], "MeshRenderer": {"mesh": {"box": [5, 0.02, 20]}, "receiveShadows": false,
+            "material": {"shader": "Unlit", "color": "#FF0000"}}})");
+  Build(R"({"position": [0, 2, 0], "rotation": [90, 0, 0],
+            "Projector": {"orthographicSize": 3, "nearClip": 1, "farClip": 3, "color": "#000000CC"}})");
+  EXPECT_THAT(At({1.5f, 0.01f, 0}), Looks(Color{0, 0.2f, 0})) << "on the ground in view";
+  EXPECT_THAT(At({-1.5f, 0.06f, 0}), Looks(kRed)) << "not through what covers the ground";
+}
+
 TEST_F(Drawing, EveryShaderDrawsAndLooksDifferent) {
   Build(R"({"Light": {}})");
   Material& material =
