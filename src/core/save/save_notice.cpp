@@ -135,9 +135,9 @@ void SaveNotice::TellOfLoading(const std::vector<std::string>& restored,
   const bool fromGoodCopy = repair == TakenFromGoodCopy || repair == MendedFromGoodCopy || !restored.empty();
   if (fromGoodCopy && store.GoodCopyWasBehind())
     paragraphs.push_back(MANLocalizationManager::GetWord(kBehind));
-  // A missing file leaves nothing to keep.
-  if (repair == MendedFromGoodCopy || repair == StartedAfresh || repair == StartedAfreshWithoutCopy ||
-      !restored.empty() || !lost.empty())
+  // A missing file leaves nothing to keep; every other repair set the damaged file aside.
+  const bool keptDamaged = repair != None && repair != TakenFromGoodCopy;
+  if (keptDamaged || !restored.empty() || !lost.empty())
     paragraphs.push_back(FillIn(MANLocalizationManager::GetWord(kKept), Profile::Folder().string()));
   TellUntilClosed(paragraphs);
 }
