@@ -216,6 +216,22 @@ TEST_F(SaveOnDiskTest, ASaveThatAnotherProgramHoldsIsToldAsSuch) {
   EXPECT_THAT(SettingsStore(file_).All().at(kShopKey), HasSubstr("<money>100</money>"));
 }
 
+TEST_F(SaveOnDiskTest, AFolderAtTheJournalsNameIsToldByNameUntilItGoes) {
+  Launch();
+  const fs::path journal = folder_ / "settings.db-journal";
+  fs::create_directories(journal / "kept");
+  ExpectError(fmt::format("could not be saved: {} is a folder, not a file", journal.string()));
+  Earn(100);
+  RunFor(1);
+  EXPECT_THAT(Told(),
+              HasSubstr(fmt::format("cannot be saved: {} stands where the save keeps its journal, and "
+                                    "is not a file: remove it.",
+                                    journal.string())));
+  fs::remove_all(journal);
+  RunFor(6);
+  EXPECT_THAT(SettingsStore(file_).All().at(kShopKey), HasSubstr("<money>100</money>"));
+}
+
 // Until the player has closed it: a game killed while it shows tells it again.
 TEST_F(SaveOnDiskTest, ANoticeOfTheSaveOutlivesAKillUntilItIsClosed) {
   Launch();

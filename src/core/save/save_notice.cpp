@@ -29,6 +29,7 @@ const CodeText kFolderReadOnly{"save.unsaved.readonly"};
 const CodeText kFileReadOnly{"save.unsaved.readonlyFile"};
 const CodeText kInUse{"save.unsaved.inUse"};
 const CodeText kDiskFull{"save.unsaved.full"};
+const CodeText kInTheWay{"save.unsaved.inTheWay"};
 const CodeText kRefused{"save.unsaved.refused"};
 
 // What the notice said of the loading until the player closed it, so that a game that ends meanwhile says
@@ -69,6 +70,9 @@ std::string Why(SettingsStore::Problem problem) {
       return FillIn(MANLocalizationManager::GetWord(kFileReadOnly), Profile::File("settings.db").string());
     case InUse: return FillIn(MANLocalizationManager::GetWord(kInUse), Profile::File("settings.db").string());
     case DiskFull: return MANLocalizationManager::GetWord(kDiskFull);
+    case InTheWay:
+      return FillIn(MANLocalizationManager::GetWord(kInTheWay),
+                    Profile::File("settings.db-journal").string());
     default: return MANLocalizationManager::GetWord(kRefused);
   }
 }

@@ -21,6 +21,12 @@ struct Damage : Failure {
   using Failure::Failure;
 };
 
+// A folder, a pipe or a device that somebody put at one of the save's names. The database cannot use it, and
+// would wait on a pipe for ever; the player is told where it is, and it is left as it is.
+struct InTheWay : Failure {
+  using Failure::Failure;
+};
+
 using Row = std::vector<std::string>;
 
 std::string DamagedCopyName(int number) { return fmt::format(".damaged-{}", number); }
@@ -48,6 +54,14 @@ const std::map<SettingsStore::Repair, std::string_view> kRepairNames = {
     {SettingsStore::Repair::MendedFromGoodCopy, "mended"},
     {SettingsStore::Repair::StartedAfresh, "afresh"},
     {SettingsStore::Repair::StartedAfreshWithoutCopy, "afresh without a copy"}};
+
+// Through a link, to what the database would open.
+void RefuseUnlessAFile(const fs::path& name) {
+  std::error_code error;
+  const fs::file_status status = fs::status(name, error);
+  if (!fs::exists(status) || fs::is_regular_file(status)) return;
+  throw InTheWay("{} is {}", name.string(), fs::is_directory(status) ? "a folder, not a file" : "not a file");
+}
 
 fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
@@ -166,6 +180,8 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   try {
     RemoveDrafts();
     RemoveLinkedJournal();
+    RefuseUnlessAFile(file_);
+    RefuseUnlessAFile(Beside("-journal"));
     goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
     if (!fs::exists(file_)) MakeFile();
     // At most three rounds: the file, its good copy, an empty store.
@@ -177,6 +193,10 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
         SetDamagedFileAside(damage.what());
       }
     }
+  } catch (const InTheWay& inTheWay) {
+    throw Failure(
+        "The save {} cannot be opened: {}. Remove it, or choose another profile folder with --profile.",
+        file_.string(), inTheWay.what());
   } catch (const std::exception& failure) {
     throw Failure("The save {} cannot be opened ({}).", file_.string(), failure.what());
   }
@@ -213,6 +233,7 @@ void SettingsStore::TakeRepairNote() {
 // so.
 void SettingsStore::RestoreGoodCopy(Repair repair) {
   triedGoodCopy_ = true;
+  RefuseUnlessAFile(Beside(".good"));
   const std::optional<std::string> good = ReadWholeFile(Beside(".good"));
   if (!good) throw Failure("Cannot read {}: {}", Beside(".good").string(), std::strerror(errno));
   WriteFileAtomically(file_, WithRepairNoted(*good, repair));
@@ -330,6 +351,7 @@ fs::path SettingsStore::Folder() const { return FolderOf(file_); }
 std::optional<std::string> SettingsStore::FromGoodCopy(std::string_view key) const {
   if (!fs::exists(Beside(".good"))) return std::nullopt;
   try {
+    RefuseUnlessAFile(Beside(".good"));
     Database copy(Beside(".good"), true);
     const std::vector<Row> rows = copy.Run("SELECT value FROM settings WHERE key = ?", {key});
     if (!rows.empty()) return rows.front().at(0);
@@ -379,7 +401,7 @@ bool SettingsStore::Flush() {
     database_->RollBack();
     // The write is tried again and again; once is enough to tell of it.
     if (problem_ == Problem::None) Log::Error("The game could not be saved: {}", failure.what());
-    problem_ = database_->LastProblem();
+    problem_ = dynamic_cast<const InTheWay*>(&failure) ? Problem::InTheWay : database_->LastProblem();
     return false;
   }
   pending_.clear();
@@ -390,6 +412,7 @@ bool SettingsStore::Flush() {
 
 void SettingsStore::WritePending() {
   RemoveLinkedJournal();
+  RefuseUnlessAFile(Beside("-journal"));
   database_->Run("BEGIN IMMEDIATE");
   for (const std::string& key : pending_) {
     if (const auto entry = values_.find(key); entry != values_.end()) {

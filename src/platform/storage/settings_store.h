@@ -17,16 +17,18 @@ class SettingsStore {
  public:
   using Values = std::map<std::string, std::string, std::less<>>;
 
-  // Why the last write failed, in the terms that a player can act on.
-  enum class Problem { None, FolderReadOnly, FileReadOnly, InUse, DiskFull, Other };
+  // Why the last write failed, in the terms that a player can act on. InTheWay: something that is not a file
+  // stands at the journal's name.
+  enum class Problem { None, FolderReadOnly, FileReadOnly, InUse, DiskFull, InTheWay, Other };
   // What opening the file took.
   enum class Repair { None, TakenFromGoodCopy, MendedFromGoodCopy, StartedAfresh, StartedAfreshWithoutCopy };
 
   // FILE.good, the copy made after the last successful write, takes the place of a file that is missing or
   // damaged; a damaged one is kept as FILE.damaged-N, the last three of them. With neither readable the store
-  // starts empty. Throws a Failure when the file cannot be used for any other reason, and then has changed
-  // nothing but the copies. FILE.stale is there from before a write until its good copy is made, so that a
-  // copy that a failure or a kill left older than the file is known to be.
+  // starts empty. Throws a Failure when the file cannot be used for any other reason, such as a folder at its
+  // name or its journal's, and then has changed nothing but the copies. FILE.stale is there from before a
+  // write until its good copy is made, so that a copy that a failure or a kill left older than the file is
+  // known to be.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 

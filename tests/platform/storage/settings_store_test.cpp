@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -411,6 +412,66 @@ TEST_F(SettingsStoreTest, AFolderOrAFileThatCannotBeWrittenIsTheProblemNamed) {
         testing::ExitedWithCode(0), fmt::format("written: false, problem: {}", static_cast<int>(problem)));
     fs::remove_all(folder);
   }
+}
+
+// Somebody's folder or pipe at a name that the store reads or the database opens. The database would wait on
+// a pipe for as long as nothing writes into it, so an alarm ends a store that waits.
+TEST_F(SettingsStoreTest, SomethingThatIsNoFileAtTheSavesNamesIsNamedAndLeftAsItIs) {
+  Log::SetEcho(Log::Echo::Nothing);
+  alarm(30);
+  enum class Kind { Folder, Pipe };
+  const auto plant = [](const fs::path& name, Kind kind) {
+    fs::remove(name);
+    if (kind == Kind::Folder) {
+      fs::create_directories(name / "kept");
+    } else {
+      ASSERT_EQ(mkfifo(name.c_str(), 0644), 0);
+    }
+  };
+  const auto stillThere = [](const fs::path& name, Kind kind) {
+    return kind == Kind::Folder ? fs::exists(name / "kept") : fs::is_fifo(name);
+  };
+  const std::string journal = file_.string() + "-journal";
+  const std::tuple<std::string, fs::path, Kind, bool> atTheStart[] = {
+      {"a folder at the file's name", file_, Kind::Folder, true},
+      {"a pipe at the file's name", file_, Kind::Pipe, true},
+      {"a folder at the journal's name", journal, Kind::Folder, false},
+      {"a pipe at the journal's name", journal, Kind::Pipe, false},
+      {"a folder at the good copy's name, and no file", Good(), Kind::Folder, true},
+      {"a pipe at the good copy's name, and no file", Good(), Kind::Pipe, true}};
+  for (const auto& [road, name, kind, fileGone] : atTheStart) {
+    fs::remove_all(Profile::Folder());
+    Save("old");
+    if (fileGone) fs::remove(file_);
+    plant(name, kind);
+    const std::string told =
+        fmt::format("{} is {}", name.string(), kind == Kind::Folder ? "a folder" : "not a file");
+    EXPECT_THAT([&] { SettingsStore store(file_); }, testing::ThrowsMessage<Failure>(HasSubstr(told)))
+        << road;
+    EXPECT_TRUE(stillThere(name, kind)) << road;
+    fs::remove_all(name);
+    if (!fileGone) EXPECT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "old"))) << road;
+  }
+
+  // Planted while the game runs: every write fails and names it, until it goes.
+  for (const Kind kind : {Kind::Folder, Kind::Pipe}) {
+    fs::remove_all(Profile::Folder());
+    Save("old");
+    log_.clear();
+    SettingsStore store(file_);
+    plant(journal, kind);
+    store.Set("key", "new");
+    EXPECT_FALSE(store.Flush());
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::InTheWay);
+    EXPECT_THAT(log_, ElementsAre(HasSubstr(fmt::format("could not be saved: {} is", journal))));
+    EXPECT_TRUE(stillThere(journal, kind));
+    fs::remove_all(journal);
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.LastProblem(), SettingsStore::Problem::None);
+    EXPECT_THAT(SettingsStore(file_).All(), ElementsAre(Pair("key", "new")));
+  }
+  alarm(0);
 }
 
 // As on a disk that has room for the save but not for its copy. The copy is then known to be older, also to
