@@ -179,9 +179,8 @@ class SettingsStore::Database {
 SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
   try {
     RemoveDrafts();
-    RemoveLinkedJournal();
+    ClearJournalsName();
     RefuseUnlessAFile(file_);
-    RefuseUnlessAFile(Beside("-journal"));
     goodCopyWasBehind_ = goodCopyBehind_ = fs::exists(Beside(".stale"));
     if (!fs::exists(file_)) MakeFile();
     // At most three rounds: the file, its good copy, an empty store.
@@ -337,13 +336,15 @@ void SettingsStore::RemoveDrafts() const {
 
 // The database makes its journal itself, as a file, and refuses to go through a link at its name; so a link
 // there is no journal but something planted, which would stop every write. It goes as a draft does, and what
-// it points at is never made or written.
-void SettingsStore::RemoveLinkedJournal() const {
+// it points at is never made or written. Anything else that is no file is refused.
+void SettingsStore::ClearJournalsName() const {
   std::error_code error;
-  if (!fs::is_symlink(Beside("-journal"), error)) return;
-  Log::Warning("{} is a link, not a journal of the save; it is removed.", Beside("-journal").string());
-  // Should it stay, the write that follows fails and says so.
-  fs::remove(Beside("-journal"), error);
+  if (fs::is_symlink(Beside("-journal"), error)) {
+    Log::Warning("{} is a link, not a journal of the save; it is removed.", Beside("-journal").string());
+    // Should it stay, what it leads to is refused below.
+    fs::remove(Beside("-journal"), error);
+  }
+  RefuseUnlessAFile(Beside("-journal"));
 }
 
 fs::path SettingsStore::Folder() const { return FolderOf(file_); }
@@ -411,8 +412,7 @@ bool SettingsStore::Flush() {
 }
 
 void SettingsStore::WritePending() {
-  RemoveLinkedJournal();
-  RefuseUnlessAFile(Beside("-journal"));
+  ClearJournalsName();
   database_->Run("BEGIN IMMEDIATE");
   for (const std::string& key : pending_) {
     if (const auto entry = values_.find(key); entry != values_.end()) {

@@ -70,7 +70,7 @@ class SettingsStore {
   std::map<int, std::filesystem::path> DamagedCopies() const;
   std::map<int, std::filesystem::path> Renumbered(const std::map<int, std::filesystem::path>& copies) const;
   void RemoveDrafts() const;
-  void RemoveLinkedJournal() const;
+  void ClearJournalsName() const;
   std::filesystem::path Folder() const;
   void WritePending();
   void RenewGoodCopy();
